@@ -1,0 +1,36 @@
+# The front door. Every target installs the packages it lacks and then calls CMake.
+
+PREFIX ?= /usr/local
+
+.PHONY: test sanitize lint format install clean
+.NOTPARALLEL:
+
+# $(call build,PRESET[,CMAKE-OPTIONS])
+build = cmake --preset $(1) --log-level=WARNING $(2) && cmake --build --preset $(1)
+
+test:
+	@scripts/setup.sh build test
+	$(call build,debug)
+	ctest --preset debug
+
+sanitize:
+	@scripts/setup.sh build test clang
+	$(call build,sanitize)
+	ctest --preset sanitize
+
+lint:
+	@scripts/setup.sh build test clang lint
+	$(call build,sanitize)
+	scripts/lint.sh build/sanitize
+
+format:
+	@scripts/setup.sh lint
+	scripts/lint.sh --format
+
+install:
+	@scripts/setup.sh build
+	$(call build,release)
+	cmake --install build/release --prefix "$(PREFIX)"
+
+clean:
+	rm -rf build

@@ -1,0 +1,2 @@
+include(${CMAKE_CURRENT_LIST_DIR}/zelkTargets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ZelkStampVersion.cmake)

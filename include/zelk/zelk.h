@@ -1,0 +1,20 @@
+#pragma once
+
+/// @file
+/// Everything that a host program needs. All texts at this interface are ISO-8859-15.
+
+#include <zelk/FeldSchluessel.h>
+#include <zelk/PruefErgebnisId.h>
+#include <zelk/RegelId.h>
+#include <zelk/Unterfallart.h>
+#include <zelk/Veranlagungszeitraum.h>
+#include <zelk/common/hash.h>
+#include <zelk/exception/InvalidFormatException.h>
+#include <zelk/exception/ZelkIllegalStateException.h>
+#include <zelk/konstanten.h>
+#include <zelk/util/Date.h>
+#include <zelk/util/Einstellungen.h>
+#include <zelk/util/GUIService.h>
+#include <zelk/util/Latin9.h>
+#include <zelk/util/Logger.h>
+#include <zelk/util/ZelkSafeInt.h>

@@ -1,0 +1,197 @@
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include <zelk/util/Latin9.h>
+#include <zelk/util/Logger.h>
+#include <zelk/util/Text.h>
+
+#include "platform/util/Immortal.h"
+#include "platform/util/LogSettings.h"
+
+namespace zelk::logger {
+namespace {
+
+using namespace zelkutil;
+
+constexpr std::array<std::string_view, 5> kLevelNames{"debug", "info", "warn", "error", "report"};
+constexpr Level kDefaultLevel = Level::Warn;
+constexpr std::string_view kOwnCategory = "zelk.logger";
+
+/// A lost log line must never fail the operation that wrote it.
+void ignoringFailure(auto const& action) noexcept try { action(); } catch (...) {
+}
+
+std::string_view nameOf(Level level) {
+    return kLevelNames[static_cast<std::size_t>(level)];
+}
+
+std::optional<Level> parseLevel(std::string_view name) {
+    if (name.empty()) return kDefaultLevel;
+    for (Level const level : {Level::Debug, Level::Info, Level::Warn, Level::Error}) {
+        if (compareIgnoreCase(name, nameOf(level)) == 0) return level;
+    }
+    return std::nullopt;
+}
+
+/// UTF-8 with the control characters escaped, so that no value can forge a line.
+std::string toLine(std::string_view latin9) {
+    std::string line;
+    for (char const c : latin9) {
+        if (!isControl(c)) {
+            line += c;
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else {
+            line += fmt::format("\\x{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return latin9ToUtf8(line);
+}
+
+/// @return null for no path, and for a file that cannot be opened.
+spdlog::sink_ptr openFile(std::string const& path) try {
+    if (path.empty()) return nullptr;
+    spdlog::sink_ptr sink;
+    if (path == "-") {
+        sink = std::make_shared<spdlog::sinks::stderr_sink_st>();
+    } else {
+        sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(path);
+    }
+    sink->set_pattern("%Y-%m-%d %H:%M:%S.%e %v");
+    return sink;
+} catch (spdlog::spdlog_ex const&) {
+    return nullptr;
+}
+
+class Destinations {
+public:
+    Destinations() { applySettings(); }
+
+    [[nodiscard]] Level level() const noexcept { return level_; }
+    [[nodiscard]] bool accept(Level level) const noexcept { return open_ && level >= level_; }
+
+    void applySettings() {
+        std::scoped_lock const lock(mutex_);
+        auto const levelText = rawSetting(Einstellung::LogLevel);
+        auto const level = parseLevel(levelText);
+        level_ = level.value_or(kDefaultLevel);
+
+        auto const path = rawSetting(Einstellung::LogFile);
+        file_ = openFile(path);
+        open_ = file_ || callback_;
+
+        if (!level) warn("Unbekannte Protokollstufe: " + nativeToLatin9(levelText));
+        if (!file_ && !path.empty()) {
+            warn("Protokolldatei lässt sich nicht öffnen: "_latin9 + nativeToLatin9(path));
+        }
+    }
+
+    void setCallback(std::function<void(Entry const&)> callback) {
+        std::scoped_lock const lock(mutex_);
+        callback_.swap(callback);
+        open_ = file_ || callback_;
+    }
+
+    void write(Entry const& entry) {
+        if (delivering) return;
+        std::scoped_lock const lock(mutex_);
+        deliver(entry);
+    }
+
+private:
+    void warn(std::string_view text) {
+        if (accept(Level::Warn)) deliver({Level::Warn, kOwnCategory, toLine(text)});
+    }
+
+    void deliver(Entry const& entry) noexcept {
+        delivering = true;
+        ignoringFailure([&] {
+            if (!file_) return;
+            auto const line =
+                fmt::format("{:<6} {}: {}", nameOf(entry.level), entry.category, entry.text);
+            file_->log({{}, spdlog::level::info, line});
+            file_->flush();
+        });
+        ignoringFailure([&] {
+            if (callback_) callback_(entry);
+        });
+        delivering = false;
+    }
+
+    static inline thread_local bool delivering = false;
+
+    std::mutex mutex_;
+    spdlog::sink_ptr file_;
+    std::function<void(Entry const&)> callback_;
+    std::atomic<Level> level_ = kDefaultLevel;
+    std::atomic<bool> open_ = false;
+};
+
+struct Loggers {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<Logger>, std::less<>> byCategory;
+};
+
+}  // namespace
+
+void applySettings() {
+    immortal<Destinations>().applySettings();
+}
+
+std::string_view levelName() {
+    return nameOf(immortal<Destinations>().level());
+}
+
+void setCallback(std::function<void(Entry const&)> callback) {
+    immortal<Destinations>().setCallback(std::move(callback));
+}
+
+bool isEnabled(Level level) noexcept {
+    return immortal<Destinations>().accept(level);
+}
+
+Logger::Logger(std::string_view category) : category_(toLine(category)) {}
+
+Logger* Logger::getInstance(std::string_view category) noexcept try {
+    auto& [mutex, byCategory] = immortal<Loggers>();
+    std::scoped_lock const lock(mutex);
+    auto found = byCategory.find(category);
+    if (found == byCategory.end()) {
+        found = byCategory.emplace(category, std::unique_ptr<Logger>(new Logger(category))).first;
+    }
+    return found->second.get();
+} catch (std::bad_alloc const&) {
+    return nullptr;
+}
+
+void Logger::log(std::string_view source, int sourceCode, std::string_view text,
+                 int textCode) const noexcept {
+    if (!isEnabled(Level::Report)) return;
+    ignoringFailure([&] {
+        std::string line(source);
+        if (sourceCode != kNoCode) line += fmt::format(" [{}]", sourceCode);
+        if (!text.empty()) line += fmt::format(" {}", text);
+        if (textCode != kNoCode) line += fmt::format(" [{}]", textCode);
+        write(Level::Report, {}, line);
+    });
+}
+
+void Logger::write(Level level, std::string_view prefix, std::string_view text) const noexcept {
+    if (!isEnabled(level)) return;
+    ignoringFailure([&] {
+        immortal<Destinations>().write({level, category_, std::string(prefix) + toLine(text)});
+    });
+}
+
+}  // namespace zelk::logger

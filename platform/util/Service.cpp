@@ -1,0 +1,3 @@
+#include <zelk/util/Service.h>
+
+Service::~Service() = default;

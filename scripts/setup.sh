@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the named groups need and this machine lacks.
+# Usage: setup.sh GROUP...
+set -euo pipefail
+
+packages_of() {
+    case $1 in
+    build) echo g++ cmake ninja-build libboost-dev libfmt-dev libspdlog-dev ;;
+    test) echo libgtest-dev libgmock-dev pkgconf ;;
+    clang) echo clang libclang-rt-dev llvm ;;
+    lint) echo clang-format clang-tidy ;;
+    bench) echo libbenchmark-dev ;;
+    *) echo "setup.sh: unknown group $1" >&2 && return 2 ;;
+    esac
+}
+
+wanted=""
+for group in "$@"; do wanted+=" $(packages_of "$group")"; done
+
+if ! command -v apt-get >/dev/null; then
+    echo "This is no Debian system. The build needs its equivalents of:$wanted"
+    exit 0
+fi
+
+missing=()
+for package in $wanted; do
+    status=$(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ $status == installed ]] || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+echo "Installing the missing packages: ${missing[*]}"
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -qq --yes --no-install-recommends "${missing[@]}"

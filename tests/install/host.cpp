@@ -1,0 +1,15 @@
+#include <filesystem>
+#include <iostream>
+
+#include <zelk/zelk.h>
+
+int main() {
+    std::cout << FeldSchluessel(2, "A", 3, 1).toString() << '\n';
+    try {
+        std::cout << ZelkSafeInt(1) / 0 << '\n';
+    } catch (zelk::exception::ZelkException const& error) {
+        std::cout << error.getErrorcode() << '\n';
+    }
+    auto const home = zelk::zelkutil::Einstellungen().basisHomeDir();
+    std::cout << std::filesystem::canonical(home).string() << '\n';
+}

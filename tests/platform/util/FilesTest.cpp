@@ -1,0 +1,77 @@
+#include <cstdlib>
+
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
+
+#include <zelk/util/Files.h>
+#include <zelk/util/SharedLib.h>
+#include <zelk/util/ZelkException.h>
+
+#include "tests/support/Sandbox.h"
+
+namespace zelk::zelkutil {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Files, Paths) {
+    EXPECT_EQ(concatPath("/a/", "/b"), "/a/b");
+    EXPECT_EQ(getOnlyFilenameOfFullFilename("/a/b.xml"), "b.xml");
+    EXPECT_EQ(getOnlyPathOfFullFilename(getAbsolutePath("b.xml")), getCurrentDirectory());
+    EXPECT_TRUE(fileExists(concatPath(getApplicationDirectory(), "util_test")));
+}
+
+TEST(Files, ListsAndReadsFilesAndLinksOnly) {
+    test::TempDir const dir;
+    dir.write("b.so", std::string_view("a\0b", 3));
+    dir.write("Z", "");
+    dir.write("folder/inner", "");
+    fs::create_symlink("nowhere", dir / "a.link");
+    mkfifo((dir / "pipe").c_str(), 0600);
+
+    EXPECT_THAT(DirReader(dir.path(), "*.*").getFiles(), ElementsAre("Z", "a.link", "b.so"));
+    EXPECT_THAT(DirReader(dir.path(), "*.so").getFiles(), ElementsAre("b.so"));
+    EXPECT_THAT(DirReader(dir / "missing", "*.*").getFiles(), IsEmpty());
+
+    EXPECT_EQ(readBinaryFromFile(dir / "b.so"), std::string("a\0b", 3));
+    EXPECT_EQ(readBinaryFromFile(dir / "b.so", 1), "a");
+    EXPECT_EQ(readBinaryFromFile(dir / "Z"), "");
+    for (char const* name : {"a.link", "folder", "pipe"}) {
+        EXPECT_EQ(readBinaryFromFile(dir / name), std::nullopt) << name;
+    }
+}
+
+TEST(SharedLib, VersionsAreReadWithoutRunningTheFile) {
+    test::TempHome const home;
+    fs::create_symlink(STAMPED_LIBRARY, home / "bare");
+    std::string product;
+    std::string file;
+    ASSERT_TRUE(getSharedLibVersionInfo("bare", product, file));
+    EXPECT_EQ(product, "17.2.0.4");
+    EXPECT_EQ(file, "3.1");
+    EXPECT_EQ(std::getenv("STAMPED_WAS_RUN"), nullptr);
+
+    SharedLib const library(home / "bare");
+    EXPECT_NE(std::getenv("STAMPED_WAS_RUN"), nullptr);
+    EXPECT_NE(library.getSymbol("stampedAnswer"), nullptr);
+    EXPECT_EQ(library.getSymbol("absent"), nullptr);
+}
+
+TEST(SharedLib, DamagedFilesGiveNoVersionAndDoNotLoad) {
+    test::TempDir const dir;
+    auto const whole = *readBinaryFromFile(STAMPED_LIBRARY);
+    for (auto const& bytes : {std::string(), std::string("1.0;1.0"), whole.substr(0, 30),
+                              whole.substr(0, 2000), whole.substr(0, whole.size() - 1)}) {
+        auto const path = dir.write("damaged.so", bytes);
+        std::string version = "untouched";
+        EXPECT_FALSE(getSharedLibVersionInfo(path, version, version)) << bytes.size();
+        EXPECT_EQ(version, "untouched");
+        EXPECT_THROW(SharedLib{path}, exception::ZelkException) << bytes.size();
+    }
+}
+
+}  // namespace
+}  // namespace zelk::zelkutil
