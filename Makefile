@@ -2,7 +2,7 @@
 
 PREFIX ?= /usr/local
 
-.PHONY: test sanitize lint format install clean
+.PHONY: test sanitize lint format bench install clean
 .NOTPARALLEL:
 
 # $(call build,PRESET[,CMAKE-OPTIONS])
@@ -26,6 +26,11 @@ lint:
 format:
 	@scripts/setup.sh lint
 	scripts/lint.sh --format
+
+bench:
+	@scripts/setup.sh build bench
+	$(call build,release,-DZELK_BUILD_BENCHMARKS=ON)
+	build/release/bin/zelk-bench
 
 install:
 	@scripts/setup.sh build
