@@ -11,6 +11,7 @@
 #include <zelk/common/hash.h>
 #include <zelk/exception/InvalidFormatException.h>
 #include <zelk/exception/ZelkIllegalStateException.h>
+#include <zelk/finanzamtslisten.h>
 #include <zelk/konstanten.h>
 #include <zelk/util/Date.h>
 #include <zelk/util/Einstellungen.h>
