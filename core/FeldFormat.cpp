@@ -1,0 +1,7 @@
+#include <zelk/zelkbasis/FeldFormat.h>
+
+namespace zelk::zelkbasis {
+
+FeldFormat::~FeldFormat() = default;
+
+}  // namespace zelk::zelkbasis
