@@ -22,6 +22,7 @@
 #include <zelk/exception/ZelkIllegalStateException.h>
 #include <zelk/finanzamtslisten.h>
 #include <zelk/konstanten.h>
+#include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/predicates.h>
 #include <zelk/print/DruckVorlagenInformation.h>
 #include <zelk/util/Date.h>
