@@ -19,6 +19,7 @@ void sumAmounts(benchmark::State& state) {
     std::mt19937_64 random(1);
     std::uniform_int_distribution<std::int64_t> cents(1, kMaxCents);
     std::vector<Number> amounts;
+    amounts.reserve(kAmounts);
     for (int i = 0; i < kAmounts; ++i) amounts.emplace_back(cents(random), 100);
 
     for ([[maybe_unused]] auto const iteration : state) {

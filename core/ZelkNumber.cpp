@@ -19,17 +19,19 @@ std::uint64_t magnitude(ZelkSafeInt number) {
     return number < 0 ? -bits : bits;
 }
 
-/// Stein's algorithm, for arguments other than 0.
+/// Stein's algorithm, for arguments other than 0. It gains only a bit or two a round, so one
+/// remainder first brings a large amount down to the size of its small denominator.
 std::uint64_t binaryGcd(std::uint64_t a, std::uint64_t b) {
+    a %= b;
     int const commonTwos = std::countr_zero(a | b);
-    a >>= std::countr_zero(a);
-    while (b != 0) {
-        b >>= std::countr_zero(b);
+    b >>= std::countr_zero(b);
+    while (a != 0) {
+        a >>= std::countr_zero(a);
         auto const smaller = std::min(a, b);
-        b = std::max(a, b) - smaller;
-        a = smaller;
+        a = std::max(a, b) - smaller;
+        b = smaller;
     }
-    return a << commonTwos;
+    return b << commonTwos;
 }
 
 }  // namespace
