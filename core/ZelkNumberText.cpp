@@ -75,14 +75,12 @@ struct Rounding {
 /// Adds one unit of the last place.
 /// @return whether the carry ran through all the digits.
 bool increment(std::string& digits) {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return false;
-        }
-        *digit = '0';
-    }
-    return true;
+    auto const raised =
+        std::find_if(digits.rbegin(), digits.rend(), [](char c) { return c != '9'; });
+    std::fill(digits.rbegin(), raised, '0');
+    if (raised == digits.rend()) return true;
+    ++*raised;
+    return false;
 }
 
 std::string withDecimals(ZelkNumber const& magnitude, std::size_t places, Rounding rounding) {
