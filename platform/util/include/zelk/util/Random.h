@@ -28,6 +28,7 @@ public:
     /// 8-4-4-4-12 hexadecimal digits in lower case.
     [[nodiscard]] std::string getStringValue() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): takes the generated comparison with 0 for a pointer
     friend auto operator<=>(UUID const&, UUID const&) = default;
 
 private:

@@ -14,6 +14,7 @@ public:
 
     [[nodiscard]] constexpr std::int64_t value() const noexcept { return value_; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): takes the generated comparison with 0 for a pointer
     friend constexpr auto operator<=>(ZelkSafeInt, ZelkSafeInt) = default;
 
     friend constexpr ZelkSafeInt operator+(ZelkSafeInt a, ZelkSafeInt b) {
