@@ -32,3 +32,11 @@
 #include <zelk/util/Logger.h>
 #include <zelk/util/ZelkSafeInt.h>
 #include <zelk/zelkbasis/FeldFormat.h>
+#include <zelk/zelkbasis/FeldFormatDatum.h>
+#include <zelk/zelkbasis/FeldFormatDatumBereich.h>
+#include <zelk/zelkbasis/FeldFormatEnumeration.h>
+#include <zelk/zelkbasis/FeldFormatJa.h>
+#include <zelk/zelkbasis/FeldFormatString.h>
+#include <zelk/zelkbasis/FeldFormatValidator.h>
+#include <zelk/zelkbasis/FeldFormatZahl.h>
+#include <zelk/zelkbasis/formatprobleme.h>

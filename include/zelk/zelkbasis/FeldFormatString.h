@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <zelk/basis/export.h>
+#include <zelk/zelkbasis/FeldFormat.h>
+#include <zelk/zelkbasis/FeldFormatValidator.h>
+
+namespace zelk::zelkbasis {
+
+/// A free text.
+class ZELKBASIS_EXPORT FeldFormatString : public FeldFormat {
+public:
+    /// @param maxLaenge is carried for the caller; the validator does not test it.
+    /// @param muster a regular expression in ECMAScript syntax for the whole value, or empty for
+    ///        any value. The first check compiles it, for all copies of the format.
+    FeldFormatString(std::int32_t maxLaenge, std::string muster, char formatkennzeichen);
+    FeldFormatString(FeldFormatString const&) = default;
+
+    [[nodiscard]] FeldFormatValidator* getValidator() const override;
+    [[nodiscard]] FeldFormat* clone() const override;
+    [[nodiscard]] bool isStringFormat() const override { return true; }
+
+    [[nodiscard]] std::int32_t getMaxLaenge() const { return maxLaenge_; }
+    [[nodiscard]] std::string const& getMuster() const;
+
+private:
+    friend class FeldFormatValidatorString;
+    class Muster;
+
+    std::int32_t maxLaenge_;
+    std::shared_ptr<Muster> muster_;
+};
+
+/// Matches the value against the pattern. A value above 8,192 bytes matches no pattern.
+class ZELKBASIS_EXPORT FeldFormatValidatorString : public FeldFormatValidator {
+public:
+    using FeldFormatValidator::FeldFormatValidator;
+
+    /// @throws std::runtime_error when the pattern is no regular expression.
+    ValidierungsErgebnis pruefeFormat(std::string const& wert, std::string const& jahr) override;
+};
+
+}  // namespace zelk::zelkbasis
