@@ -5,16 +5,19 @@
 
 #include <zelk/FeldSchluessel.h>
 #include <zelk/FeldSchluesselListe.h>
+#include <zelk/InvalidXPathSyntaxException.h>
 #include <zelk/PruefErgebnisId.h>
 #include <zelk/RegelId.h>
 #include <zelk/Unterfallart.h>
 #include <zelk/Veranlagungszeitraum.h>
 #include <zelk/VordruckId.h>
+#include <zelk/ZElKPrintXMLService.h>
 #include <zelk/ZelkNumber.h>
 #include <zelk/common/Bundesland.h>
 #include <zelk/common/Finanzamt.h>
 #include <zelk/common/Formular.h>
 #include <zelk/common/QTID.h>
+#include <zelk/common/XPathMapper.h>
 #include <zelk/common/hash.h>
 #include <zelk/data/AuswahllistenInformation.h>
 #include <zelk/data/KennzahlMetaInformation.h>
@@ -25,6 +28,9 @@
 #include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/predicates.h>
 #include <zelk/print/DruckVorlagenInformation.h>
+#include <zelk/service/Geliehen.h>
+#include <zelk/service/ZElKServiceFactory.h>
+#include <zelk/service/ZElKUfaVzDatenService.h>
 #include <zelk/util/Date.h>
 #include <zelk/util/Einstellungen.h>
 #include <zelk/util/GUIService.h>
