@@ -28,6 +28,7 @@
 #include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/predicates.h>
 #include <zelk/print/DruckVorlagenInformation.h>
+#include <zelk/service/FehlertextDatenService.h>
 #include <zelk/service/Geliehen.h>
 #include <zelk/service/ZElKServiceFactory.h>
 #include <zelk/service/ZElKUfaVzDatenService.h>
