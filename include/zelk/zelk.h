@@ -6,6 +6,7 @@
 #include <zelk/FeldSchluessel.h>
 #include <zelk/FeldSchluesselListe.h>
 #include <zelk/InvalidXPathSyntaxException.h>
+#include <zelk/PruefErgebnis.h>
 #include <zelk/PruefErgebnisId.h>
 #include <zelk/RegelId.h>
 #include <zelk/Unterfallart.h>

@@ -1,0 +1,3 @@
+#include <zelk/PruefErgebnis.h>
+
+PruefErgebnis::~PruefErgebnis() = default;
