@@ -9,6 +9,10 @@
 #include <zelk/PruefErgebnis.h>
 #include <zelk/PruefErgebnisId.h>
 #include <zelk/RegelId.h>
+#include <zelk/SteuerFallFeldObjektIterator.h>
+#include <zelk/SteuerFallFeldWerte.h>
+#include <zelk/SteuerFallFeldWerteImpl.h>
+#include <zelk/SteuerFallId.h>
 #include <zelk/Unterfallart.h>
 #include <zelk/Veranlagungszeitraum.h>
 #include <zelk/VordruckId.h>
@@ -19,6 +23,7 @@
 #include <zelk/common/Formular.h>
 #include <zelk/common/QTID.h>
 #include <zelk/common/XPathMapper.h>
+#include <zelk/common/ZelkHashmap.h>
 #include <zelk/common/hash.h>
 #include <zelk/data/AuswahllistenInformation.h>
 #include <zelk/data/KennzahlMetaInformation.h>
