@@ -3,6 +3,7 @@
 /// @file
 /// Everything that a host program needs. All texts at this interface are ISO-8859-15.
 
+#include <zelk/DatenLieferant.h>
 #include <zelk/FeldSchluessel.h>
 #include <zelk/FeldSchluesselListe.h>
 #include <zelk/InvalidXPathSyntaxException.h>
@@ -13,10 +14,15 @@
 #include <zelk/SteuerFallFeldWerte.h>
 #include <zelk/SteuerFallFeldWerteImpl.h>
 #include <zelk/SteuerFallId.h>
+#include <zelk/PipeSeparatedList.h>
+#include <zelk/PruefErgebnisId.h>
+#include <zelk/RegelId.h>
+#include <zelk/SecurityProvider.h>
 #include <zelk/Unterfallart.h>
 #include <zelk/Veranlagungszeitraum.h>
 #include <zelk/VordruckId.h>
 #include <zelk/ZElKPrintXMLService.h>
+#include <zelk/ZElKRichtlinien.h>
 #include <zelk/ZelkNumber.h>
 #include <zelk/common/Bundesland.h>
 #include <zelk/common/Finanzamt.h>
@@ -24,12 +30,14 @@
 #include <zelk/common/QTID.h>
 #include <zelk/common/XPathMapper.h>
 #include <zelk/common/ZelkHashmap.h>
+#include <zelk/common/ZelkRuntime.h>
 #include <zelk/common/hash.h>
 #include <zelk/data/AuswahllistenInformation.h>
 #include <zelk/data/KennzahlMetaInformation.h>
 #include <zelk/exception/InvalidFormatException.h>
 #include <zelk/exception/ZelkIllegalStateException.h>
 #include <zelk/finanzamtslisten.h>
+#include <zelk/kataloge.h>
 #include <zelk/konstanten.h>
 #include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/predicates.h>

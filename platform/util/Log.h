@@ -90,6 +90,12 @@ public:
     Trace method(std::string_view name) const {
         return {*this, &Logger::enterMethod, &Logger::leaveMethod, name};
     }
+    /// For a trace that shows the arguments of the call.
+    template <typename... Args>
+    Trace methodWith(fmt::format_string<Args...> format, Args&&... args) const {
+        return method(isEnabled(Level::Debug) ? fmt::format(format, std::forward<Args>(args)...)
+                                              : "");
+    }
     Trace constructor(std::string_view name) const {
         return {*this, &Logger::enterConstructor, &Logger::leaveConstructor, name};
     }
@@ -103,6 +109,16 @@ public:
     }
     void leave(std::string_view name) const {
         if (auto* to = at(Level::Debug)) to->leaveMethod(name);
+    }
+
+    /// The halves of `constructor`, for one whose entry trace shows its arguments.
+    template <typename... Args>
+    void enterConstructor(fmt::format_string<Args...> format, Args&&... args) const {
+        if (auto* to = at(Level::Debug))
+            to->enterConstructor(fmt::format(format, std::forward<Args>(args)...));
+    }
+    void leaveConstructor(std::string_view name) const {
+        if (auto* to = at(Level::Debug)) to->leaveConstructor(name);
     }
 
 private:

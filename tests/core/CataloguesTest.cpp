@@ -3,11 +3,77 @@
 #include <gtest/gtest.h>
 
 #include <zelk/common/Bundesland.h>
+#include <zelk/kataloge.h>
 
 namespace zelk {
 namespace {
 
 using common::Bundesland;
+
+TEST(Kataloge, FindANameOnlyInItsExactSpelling) {
+    std::tuple<std::vector<std::string> const&, std::size_t, decltype(&getVorgangFromString)> const
+        kataloge[]{
+            {getUnterstuetzteVerfahren(), 12, getVerfahrenFromString},
+            {getUnterstuetzteVorgaenge(), 10, getVorgangFromString},
+            {getUnterstuetzeDatenarten(), 33, getDatenartFromString},
+        };
+    for (auto const& [namen, anzahl, finde] : kataloge) {
+        EXPECT_EQ(namen.size(), anzahl);
+        for (auto const& name : namen) {
+            EXPECT_EQ(&finde(name), &name);
+            EXPECT_EQ(finde(name + ' '), "UNBEKANNT");
+        }
+    }
+    EXPECT_EQ(zelkbasis::verfahrenString2VerfahrenEnum("QuendaFT"), "QuendaFT");
+    EXPECT_EQ(zelkbasis::verfahrenString2VerfahrenEnum("quendaft"), "UNBEKANNT");
+}
+
+TEST(Kataloge, GiveASubCaseItsProcedureAndDataKind) {
+    std::tuple<char const*, char const*, char const*> const cases[]{
+        {"10", "QuendaErklaerung", "ESt"},
+        {"12", "QuendaErklaerung", "EStbeschraenkt"},
+        {"13", "QuendaErklaerung", "34a"},
+        {"33", "QuendaErklaerung", "KSt"},
+        {"058", "QuendaAnmeldung", "UStVA"},
+        {"57", "QuendaAnmeldung", "UNBEKANNT"},
+        {"KapEStInvStG", "QuendaKapESt", "KapEStInvStG"},
+        {"ZD", "QuendaFTintern", "KFZD"},
+        {"VV", "QuendaFTintern", "VVAM"},
+        {"DUeUmmelden", "QuendaLohn2", "DUeUmmelden"},
+        {"QuendaFTDaten", "QuendaDatenabholung", "QuendaFTDaten"},
+        {"Bilanz_5_1", "QuendaBilanz", "Bilanz"},
+        {"zmdo", "QuendaExtern", "ZMDO"},
+        {"Zuwendungsbestaetigung", "QuendaKMV", "Zuwendungsbestaetigung"},
+        {"LSTB", "UNBEKANNT", "LStB"},
+        {"ESt", "UNBEKANNT", "UNBEKANNT"},
+        {"11", "UNBEKANNT", "UNBEKANNT"},
+    };
+    for (auto const& [ufa, procedure, dataKind] : cases) {
+        EXPECT_EQ(getVerfahrenForUnterfallart(Unterfallart(ufa)), procedure) << ufa;
+        EXPECT_EQ(getDatenartForUnterfallart(Unterfallart(ufa)), dataKind) << ufa;
+    }
+}
+
+TEST(Kataloge, KnowTheAuthenticatedOperations) {
+    auto const& alle = getUnterstuetzteVorgaenge();
+    EXPECT_EQ(zelkbasis::getUnterstuetzteVorgaenge(), std::vector(alle.begin() + 1, alle.end()));
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        EXPECT_EQ(zelkbasis::istVorgangAuthentifiziert(alle[i]), i >= 1 && i <= 4) << alle[i];
+    }
+}
+
+TEST(Testmerker, TellsRealCasesFromTestsAndFromNonsense) {
+    std::tuple<char const*, bool, int> const cases[]{
+        {"000000000", false, 1}, {"###TESTMERKER_NICHT_GESETZT###", false, 1},
+        {"0", true, 1},          {"0", false, -1},
+        {"700000001", false, 0}, {"700000004", true, 0},
+        {"700000002", true, -1}, {"", true, -1},
+    };
+    for (auto const& [merker, nullErlaubt, antwort] : cases) {
+        EXPECT_EQ(istValidTestmerker(merker, nullErlaubt), antwort) << merker;
+        EXPECT_EQ(istEchtfall(merker, nullErlaubt), antwort == 1) << merker;
+    }
+}
 
 TEST(Bundesland, IsFoundByEachOfItsLandesnummern) {
     std::map<int, std::pair<int, std::string>> const known{
