@@ -49,8 +49,7 @@ BufaEintrag const* finde(BufaListe liste, int nummer) {
 }
 
 bool hatTestpraefix(BufaEintrag const& eintrag) {
-    int const landesnummer = istLand(eintrag) ? eintrag.nummer : landesnummerVon(eintrag.nummer);
-    return landesnummer >= 54 && landesnummer <= 56;
+    return istTestpraefix(istLand(eintrag) ? eintrag.nummer : landesnummerVon(eintrag.nummer));
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ inline constexpr short kStandardVersion = 10;
     return bufaNummer / 100;
 }
 
+/// Whether it is one of the prefixes that Nordrhein-Westfalen keeps for test offices.
+[[nodiscard]] constexpr bool istTestpraefix(int landesnummer) {
+    return landesnummer >= 54 && landesnummer <= 56;
+}
+
 [[nodiscard]] BufaListe getTestFinanzaemter();
 [[nodiscard]] BufaListe getLaenderEintraege();
 /// Without the test offices; empty for a number that has no list.

@@ -9,7 +9,7 @@ packages_of() {
     test) echo libgtest-dev libgmock-dev pkgconf ;;
     clang) echo clang libclang-rt-dev llvm ;;
     lint) echo clang-format clang-tidy ;;
-    bench) echo libbenchmark-dev ;;
+    bench) echo libbenchmark-dev libktoblzcheck1-dev ;;
     *) echo "setup.sh: unknown group $1" >&2 && return 2 ;;
     esac
 }
