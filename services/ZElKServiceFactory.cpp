@@ -4,6 +4,10 @@
 
 #include "platform/util/Log.h"
 #include "services/ZElKPrintXMLServiceImpl.h"
+#include "services/ZElKXPathMappingService.h"
+#include "services/ZelkFehlerTextServiceImpl.h"
+#include "services/ZelkFinanzamtsDatenServiceImpl.h"
+#include "services/ZelkMasterDatenServiceImpl.h"
 
 namespace zelk::service {
 namespace {
@@ -16,7 +20,8 @@ Service* neu() {
 }
 
 /// The service is never destroyed, so that the destructors of static objects can use it. When
-/// making it throws, the next request tries again.
+/// making it throws, the next request tries again. Making it must not load the plug-ins, because
+/// they may ask for this very service while they register.
 template <auto Erzeuge>
 Service* einmalig(std::string_view name) {
     static Service* const service = [name] {
@@ -36,19 +41,48 @@ Schnittstelle* getServiceAls(zelk_service_typ_t typ) {
 Service* ZElKServiceFactory::getService(zelk_service_typ_t typ) {
     kLog.enter("getService");
     switch (typ) {
+    case ZELK_SERVICE_MASTER_DATEN:
+        return einmalig<neu<impl::ZelkMasterDatenServiceImpl>>("ZElKMasterDatenService");
     case ZELK_SERVICE_PRINT_XML:
         return einmalig<neu<ZElKPrintXMLServiceImpl>>("ZElKPrintXMLService");
+    case ZELK_SERVICE_FEHLERTEXT:
+        return einmalig<neu<impl::ZelkFehlerTextServiceImpl>>("ZElKFehlerTextService");
+    case ZELK_SERVICE_FINANZAMTSDATEN:
+        return einmalig<impl::ZelkFinanzamtsDatenServiceImplLocal::create>(
+            "ZElKFinanzamtsDatenService");
     }
     return nullptr;
+}
+
+ZElKMasterDatenService* getMasterDatenService() {
+    return getServiceAls<ZElKMasterDatenService>(ZELK_SERVICE_MASTER_DATEN);
 }
 
 ZElKPrintXMLService* getPrintXMLService() {
     return getServiceAls<ZElKPrintXMLService>(ZELK_SERVICE_PRINT_XML);
 }
 
+ZElKFehlerTextDatenService* getFehlerTextDatenService() {
+    return getServiceAls<ZElKFehlerTextDatenService>(ZELK_SERVICE_FEHLERTEXT);
+}
+
+ZElKFinanzamtsDatenService* getFinanzamtsDatenService() {
+    return getServiceAls<ZElKFinanzamtsDatenService>(ZELK_SERVICE_FINANZAMTSDATEN);
+}
+
 ZElKUfaVzDatenService* getUfaVzDatenService(Unterfallart const& ufa,
                                             Veranlagungszeitraum const& vz) {
     return ZElKUfaVzDatenService::create(ufa, vz);
+}
+
+ZElKDatensatzReaderService* getDatensatzReaderService(Unterfallart const& ufa,
+                                                      Veranlagungszeitraum const& vz) {
+    return ZElKDatensatzReaderService::create(ufa, vz);
+}
+
+IXPathMappingService* getXPathMappingService(Unterfallart const& ufa,
+                                             Veranlagungszeitraum const& vz) {
+    return ZElKXPathMappingService::create(ufa, vz);
 }
 
 }  // namespace zelk::service

@@ -96,6 +96,16 @@ bool ZElKUfaVzDatenService::getAuswahllistenInformationen(
     return feldInfo_->getAuswahllistenInformationen(ufa_, vz_, feldkennung, listen);
 }
 
+bool ZElKUfaVzDatenService::existiertFinanzamt(std::int32_t nummer) const {
+    auto const* aemter = getFinanzamtsDatenService();
+    return aemter != nullptr && aemter->existiertFinanzamt(nummer);
+}
+
+bool ZElKUfaVzDatenService::getFinanzamt(std::int32_t nummer, common::Finanzamt& finanzamt) const {
+    auto const* aemter = getFinanzamtsDatenService();
+    return aemter != nullptr && aemter->getFinanzamt(nummer, finanzamt);
+}
+
 bool ZElKUfaVzDatenService::getPrintXML(std::string& xml) const {
     auto const* vorlagen = getPrintXMLService();
     return vorlagen != nullptr && vorlagen->getPrintXML(ufa_, vz_, xml);

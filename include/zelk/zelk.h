@@ -40,9 +40,14 @@
 #include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/predicates.h>
 #include <zelk/print/DruckVorlagenInformation.h>
+#include <zelk/print/KennzahlHelper.h>
 #include <zelk/pruefungen.h>
 #include <zelk/service/FehlertextDatenService.h>
 #include <zelk/service/Geliehen.h>
+#include <zelk/service/ZElKDatensatzReaderService.h>
+#include <zelk/service/ZElKFehlerTextDatenService.h>
+#include <zelk/service/ZElKFinanzamtsDatenService.h>
+#include <zelk/service/ZElKMasterDatenService.h>
 #include <zelk/service/ZElKServiceFactory.h>
 #include <zelk/service/ZElKUfaVzDatenService.h>
 #include <zelk/steuernummern.h>

@@ -90,5 +90,60 @@ TEST_F(DatenService, SaysWhyItCannotBeMade) {
     EXPECT_THROW(ZElKUfaVzDatenService(broken.ufa, broken.vz, nullptr), exception::ZelkException);
 }
 
+TEST_F(DatenService, TheMasterServiceBorrowsOneForEachQuestion) {
+    auto const& master = *getMasterDatenService();
+    EXPECT_TRUE(master.istUnterstuetzt(plugin.ufa, march));
+    EXPECT_TRUE(master.existiertFeldkennung("0700103", plugin.ufa, march));
+    EXPECT_EQ(master.getFormularReihenfolge(plugin.ufa, march).size(), 2U);
+    EXPECT_TRUE(master.getFormularZuFeldkennung(plugin.ufa, march, "0700103", formular));
+    EXPECT_EQ(formular.getVordruckName(), "V");
+    EXPECT_TRUE(master.getKennzahlMetaInformationen(plugin.ufa, march, "0700103", 2, 3, meta));
+    EXPECT_EQ(std::pair(meta.lfdNrVordruck, meta.zeilenindex), std::pair(2U, 3U));
+
+    info.beiFrage = [](auto const&) { throw std::runtime_error("kaputt"); };
+    EXPECT_THROW(master.getFormularZuFeldkennung(plugin.ufa, march, "", formular),
+                 std::runtime_error);
+    EXPECT_EQ(info.ausgegeben, 5);
+    EXPECT_EQ(info.offen, 0);
+}
+
+TEST_F(DatenService, TheMasterServiceWarnsWithoutAPlugin) {
+    auto const& master = *getMasterDatenService();
+    Veranlagungszeitraum const vz(2012, "YYYY");
+    test::LogCapture const log("warn");
+
+    EXPECT_FALSE(master.istUnterstuetzt(plugin.ufa, vz));
+    EXPECT_FALSE(master.getFormularZuFeldkennung(plugin.ufa, vz, "0700103", formular));
+    EXPECT_TRUE(master.getFormularReihenfolge(plugin.ufa, vz).empty());
+    EXPECT_FALSE(master.existiertFeldkennung("0700103", plugin.ufa, vz));
+    EXPECT_FALSE(master.getKennzahlMetaInformationen(plugin.ufa, vz, "0700103", 1, 1, meta));
+
+    std::string const missing = "Erweiterung für angeforderte Daten nicht verfügbar!";
+    EXPECT_THAT(
+        log.lines(logger::Level::Warn),
+        ElementsAre("getFormularZuFeldkennung():" + missing, "getFormularReihenfolge(): " + missing,
+                    "existiertFeldkennung(): " + missing,
+                    "getKennzahlMetaInformationen(): " + missing));
+}
+
+TEST_F(DatenService, EveryServiceAnswersFromTheSameDirectoryOfOffices) {
+    auto const expectOffices = [](auto const& service) {
+        common::Finanzamt amt;
+        EXPECT_TRUE(service.existiertFinanzamt(1010));
+        EXPECT_FALSE(service.existiertFinanzamt(1));
+        EXPECT_TRUE(service.getFinanzamt(1010, amt));
+        EXPECT_EQ(amt.bufaNr, 1010);
+        EXPECT_FALSE(service.getFinanzamt(1, amt));
+        EXPECT_TRUE(amt.leer);
+    };
+    expectOffices(*getFinanzamtsDatenService());
+    expectOffices(*getMasterDatenService());
+    expectOffices(*create(march));
+
+    auto const all = getMasterDatenService()->getFinanzaemter();
+    EXPECT_THAT(all, testing::Contains(testing::Field(&common::Finanzamt::bufaNr, 9259)));
+    EXPECT_EQ(getFinanzamtsDatenService()->getFinanzaemter(0, 0).size(), all.size());
+}
+
 }  // namespace
 }  // namespace zelk::service

@@ -50,6 +50,10 @@ public:
     virtual bool getAuswahllistenInformationen(
         std::string const& feldkennung, std::list<data::AuswahllistenInformation>& listen) const;
 
+    /// As `ZElKFinanzamtsDatenService` answers, whatever the sub-case and period.
+    [[nodiscard]] virtual bool existiertFinanzamt(std::int32_t nummer) const;
+    virtual bool getFinanzamt(std::int32_t nummer, common::Finanzamt& finanzamt) const;
+
     /// As `ZElKPrintXMLService` answers for this sub-case and period.
     virtual bool getPrintXML(std::string& xml) const;
     [[nodiscard]] virtual std::string getPrintXMLName() const;
