@@ -10,6 +10,7 @@
 #include <zelk/PipeSeparatedList.h>
 #include <zelk/PruefErgebnis.h>
 #include <zelk/PruefErgebnisId.h>
+#include <zelk/QuendaDatensatzV07.h>
 #include <zelk/RegelId.h>
 #include <zelk/SecurityProvider.h>
 #include <zelk/SteuerFallFeldObjektIterator.h>
@@ -18,6 +19,7 @@
 #include <zelk/SteuerFallId.h>
 #include <zelk/Unterfallart.h>
 #include <zelk/Veranlagungszeitraum.h>
+#include <zelk/VerfahrenTraits.h>
 #include <zelk/VordruckId.h>
 #include <zelk/ZElKPrintXMLService.h>
 #include <zelk/ZElKRichtlinien.h>
@@ -25,6 +27,7 @@
 #include <zelk/common/Bundesland.h>
 #include <zelk/common/Finanzamt.h>
 #include <zelk/common/Formular.h>
+#include <zelk/common/LaenderListe.h>
 #include <zelk/common/QTID.h>
 #include <zelk/common/XPathMapper.h>
 #include <zelk/common/ZelkHashmap.h>

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
 
+#include <zelk/VerfahrenTraits.h>
 #include <zelk/common/Bundesland.h>
+#include <zelk/common/LaenderListe.h>
 #include <zelk/kataloge.h>
+#include <zelk/util/Latin9.h>
 
 namespace zelk {
 namespace {
@@ -73,6 +77,49 @@ TEST(Testmerker, TellsRealCasesFromTestsAndFromNonsense) {
         EXPECT_EQ(istValidTestmerker(merker, nullErlaubt), antwort) << merker;
         EXPECT_EQ(istEchtfall(merker, nullErlaubt), antwort == 1) << merker;
     }
+}
+
+TEST(VerfahrenTraits, AdmitASizeUpToTheLimitAndNoByteMore) {
+    for (char const* name : {"QuendaErklaerung", "quendaft", ""}) {
+        auto const traits = VerfahrenTraits::getTraits(name);
+        auto const& versand = traits.getVersanddatenGroessenLimit();
+        EXPECT_EQ(traits.getEingangsdatenGroessenLimit().maxGroesse(), 62'914'560U);
+        EXPECT_TRUE(versand.pruefeGroesse(15'728'640));
+        EXPECT_FALSE(versand.pruefeGroesse(15'728'641));
+        EXPECT_FALSE(versand.pruefeGroesse(std::uint64_t{1} << 32));
+    }
+    for (char const* name : {"QuendaFT", "QuendaFTintern"}) {
+        auto const traits = VerfahrenTraits::getTraits(name);
+        EXPECT_FALSE(traits.getEingangsdatenGroessenLimit().istBegrenzt());
+        EXPECT_TRUE(traits.getVersanddatenGroessenLimit().pruefeGroesse(UINT64_MAX));
+    }
+}
+
+TEST(LaenderListe, KnowsOnlyTheCodesOfItsCountries) {
+    common::LaenderListe const liste;
+    for (char const* code : {"AF", "DE", "KO", "AN", "CY"}) {
+        EXPECT_TRUE(liste.istAlpha2Bekannt(code)) << code;
+    }
+    for (char const* code : {"de", "DEU", "XK", "BV", "SS", "", "_NULL_"}) {
+        EXPECT_FALSE(liste.istAlpha2Bekannt(code)) << code;
+    }
+}
+
+TEST(LaenderListe, ReadsEachColumnIntoItsField) {
+    common::LaenderListe liste;
+    auto const& eintraege = liste.getEintraege();
+    ASSERT_EQ(eintraege.size(), 245U);
+    EXPECT_EQ(eintraege[1].bezeichnung, "Ägypten"_latin9);
+
+    auto const gt =
+        std::ranges::find(eintraege, "GT", &common::LaenderListe::LaenderListenEintrag::alpha2);
+    ASSERT_NE(gt, eintraege.end());
+    EXPECT_EQ(
+        std::tie(gt->bezeichnung, gt->alpha3, gt->ofdLaenderschluessel, gt->lohnLaenderkennzeichen),
+        std::tuple("Guatemala", "GTQ", "345", "GCA"));
+
+    liste.liesLaender();
+    EXPECT_EQ(eintraege.size(), 490U);
 }
 
 TEST(Bundesland, IsFoundByEachOfItsLandesnummern) {

@@ -2,6 +2,7 @@
 
 #include <zelk/DatenLieferant.h>
 #include <zelk/PipeSeparatedList.h>
+#include <zelk/QuendaDatensatzV07.h>
 
 #include "tests/support/LogCapture.h"
 
@@ -69,6 +70,24 @@ TEST(DatenLieferant, ReadsASupplierLineByPosition) {
         auto const lieferant = DatenLieferant::createFromString(line);
         EXPECT_EQ((Texts{lieferant.toString(), lieferant.telefon, lieferant.email}), expected);
     }
+}
+
+std::string textOf(QuendaDatensatzV07 const& satz) {
+    return {satz.daten.begin(), satz.daten.end()};
+}
+
+TEST(QuendaDatensatzV07, CutsLongTextsAndFillsShortOnes) {
+    using namespace std::string_literals;
+    auto const blanks = [](std::size_t count) { return std::string(count, ' '); };
+    EXPECT_EQ(textOf({"10", "2009XYZ", "ccc", "unused", "42", "ffffffffX", "g"}),
+              "V00052009" + blanks(36) + "10" + blanks(21) + "ffffffff" + "g\0\0\0\0\0"s +
+                  "ccc\0\0"s + blanks(169) + "000000042" + blanks(2452));
+}
+
+TEST(QuendaDatensatzV07, KeepsTheZdTextInsideItsField) {
+    EXPECT_EQ(textOf({"ZD", "", "", "ABC", "", "", ""}).substr(87, 5), "ABC  ");
+    EXPECT_EQ(textOf({"ZD", "", "", std::string(3000, 'z'), "1234567890", "", ""}).substr(87),
+              std::string(169, 'z') + "123456789" + std::string(2452, ' '));
 }
 
 }  // namespace
