@@ -1,8 +1,8 @@
+#include <iterator>
 #include <type_traits>
-#include <vector>
 
 #include <boost/make_shared.hpp>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <zelk/FeldSchluessel.h>
 #include <zelk/common/Finanzamt.h>
@@ -118,12 +118,12 @@ TEST(DruckVorlagenInformation, SplitsItsPathIntoAnAbsoluteFolderAndAName) {
 }
 
 TEST(Auswahllisten, OrderValuesAsADictionaryAndKeepDifferentTextsApart) {
-    std::vector<std::string> const ordered{
+    std::string_view const ordered[]{
         "",           "10",          "Ägypten"_latin9, "arm",         "Arm",         "bar",
         "bär"_latin9, "Bar",         "Bär"_latin9,     "Bart",        "Côte"_latin9, "Cuba",
         "Masse",      "Maße"_latin9, "Mast",           "Übel"_latin9, "Zoll"};
-    data::AuswahllistenInformation::Werte const werte(ordered.rbegin(), ordered.rend());
-    EXPECT_EQ(std::vector(werte.begin(), werte.end()), ordered);
+    data::AuswahllistenInformation::Werte const werte(std::rbegin(ordered), std::rend(ordered));
+    EXPECT_THAT(werte, testing::ElementsAreArray(ordered));
 }
 
 TEST(Auswahllisten, JoinIntoOneText) {
