@@ -16,6 +16,7 @@
 #include <zelk/SteuerFallFeldObjektIterator.h>
 #include <zelk/SteuerFallFeldWerte.h>
 #include <zelk/SteuerFallFeldWerteImpl.h>
+#include <zelk/SteuerFallFeldWerteMem.h>
 #include <zelk/SteuerFallId.h>
 #include <zelk/Unterfallart.h>
 #include <zelk/Veranlagungszeitraum.h>
