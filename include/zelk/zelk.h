@@ -69,6 +69,7 @@
 #include <zelk/zelkbasis/FeldFormatJa.h>
 #include <zelk/zelkbasis/FeldFormatString.h>
 #include <zelk/zelkbasis/FeldFormatValidator.h>
+#include <zelk/zelkbasis/FeldFormatVordefiniert.h>
 #include <zelk/zelkbasis/FeldFormatZahl.h>
 #include <zelk/zelkbasis/IBANPruefer.h>
 #include <zelk/zelkbasis/SteuernummerFormat.h>

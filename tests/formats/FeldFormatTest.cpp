@@ -48,6 +48,10 @@ Format zahl(int stellen, int bis, char nullErlaubt, char const* vorzeichen) {
     return {12, vorzeichen, stellen, bis, 9, nullErlaubt, 'N', 'P'};
 }
 
+FeldFormatVordefiniert vordefiniert(char const* name) {
+    return {1, name, 'A'};
+}
+
 template <typename ValidatorKlasse, typename Format>
 void erwarteArt(Format const& original, int id, std::string_view frage,
                 std::string const& gueltig) {
@@ -82,6 +86,8 @@ TEST(FeldFormat, CloneKeepsKindAndSettingsAndMakesItsValidator) {
     erwarteArt<FeldFormatValidatorJa>(FeldFormatJa("X", 'P'), 6, "Kreuz", "X");
     erwarteArt<FeldFormatValidatorJaNein>(FeldFormatJaNein("1", "2", 'P'), 7, "Kreuz", "2");
     erwarteArt<FeldFormatValidatorString>(FeldFormatString(3, "a+", 'P'), 8, "Text", "aaaa");
+    erwarteArt<FeldFormatValidatorVordefiniert>(FeldFormatVordefiniert(3, "BIC", 'P'), 9, "Text",
+                                                "ABCDDEFF");
     erwarteArt<FeldFormatValidatorEnumeration>(FeldFormatEnumeration({"a", "b"}, 'P'), 10, "Liste",
                                                "b");
 }
@@ -134,6 +140,9 @@ TEST(FeldFormatValidator, ReportsWhateverTheLevel) {
     pruefe(zahl<FeldFormatGeldMitCent>(2, -1, 'Y', ""), ",50");
     pruefe(FeldFormatDatum("JJJJ", 'D'), "2011");
     pruefe(FeldFormatDatumBereich("JJJJ/JJJJ", 'W'), "2011");
+    pruefe(vordefiniert("IDNr"), "42345678907");
+    pruefe(vordefiniert("IDNr"), "42345678908");
+    erwarte(vordefiniert("email"), {{"kein Muster", {}}});
     EXPECT_THAT(
         log.lines(),
         ElementsAre(
@@ -142,7 +151,10 @@ TEST(FeldFormatValidator, ReportsWhateverTheLevel) {
             "FeldFormatValidatorZahl falsche Felddefinition-Kombination aufgetreten",
             "FeldFormatValidatorGeldMitCent Eine Kommazahl ohne Vorkommastellen ist nicht erlaubt.",
             "FeldFormatValidatorDatum falsches Format: JJJJ",
-            "FeldFormatValidatorDatumBereich falsched Format: JJJJ/JJJJ"));
+            "FeldFormatValidatorDatumBereich falsched Format: JJJJ/JJJJ",
+            "FeldFormatValidatorVordefiniert SteuerID ok",
+            "FeldFormatValidatorVordefiniert Das übergebene vordefinierte Muster ist falsch: "
+            "email"));
 }
 
 TEST(Auswahl, ComparesExactly) {
@@ -294,6 +306,47 @@ TEST(DatumBereich, YearRangeReportsItsFirstProblemOnly) {
     EXPECT_THROW(
         FeldFormatValidatorDatumBereich(&format).istJJJJBereichGueltig("2010", "201", "2011"),
         std::out_of_range);
+}
+
+TEST(Vordefiniert, EmailIsLowerCaseWithTwoLabels) {
+    auto const format = vordefiniert("Email");
+    erwarte(format, {{"a@b.c", {}}, {"o'neil+2.x`{|}~-@mail-1.example.de", {}}});
+    for (char const* wert : {"A@b.de", "a@b", "a@b.de.", "a..b@c.de", "a@b_c.de", "a@-b.de",
+                             "a@b-.de", "a b@c.de", "ü@b.de"_latin9, ""}) {
+        erwarte(format, {{wert, {400}}});
+    }
+
+    auto const adresseMit = [](int atome) {
+        std::string adresse;
+        for (int i = 0; i < atome; ++i) adresse += "a.";
+        return adresse + "a@b.de";
+    };
+    erwarte(format, {{adresseMit(4'093), {}}, {adresseMit(50'000), {400}}});
+}
+
+TEST(Vordefiniert, TurnsEachFailureOfAnIdentifierIntoItsProblem) {
+    erwarte(vordefiniert("IDNr"), {{"4234567890", {430}},
+                                   {"4234567890x", {431}},
+                                   {"02345678901", {432}},
+                                   {"44345678907", {433}},
+                                   {"42345678997", {434}},
+                                   {"41235678907", {435}},
+                                   {"42345678908", {436}}});
+    erwarte(vordefiniert("IBAN"), {{"DE54100000000000012345", {}},
+                                   {"DE54 1000 0000 0000 0123 45", {410}},
+                                   {"de54100000000000012345", {411}},
+                                   {"DE5410000000000001234", {412}},
+                                   {"DE55100000000000012345", {413}}});
+    erwarte(vordefiniert("BIC"), {{"ABCDDEF", {420}}, {"ABCDUSFF", {421}}});
+    erwarte(vordefiniert("Steuernummer"), {{"9198081508152", {}},
+                                           {"9198081508153", {440}},
+                                           {std::string("9198081508152") + '\0' + 'x', {440}}});
+    erwarte(vordefiniert("Bundesfinanzamtsnummer"), {{"1010", {}}, {"0001", {-1}}, {"101", {-1}}});
+}
+
+TEST(Vordefiniert, DatesUseTheYearOfTheTaxPeriod) {
+    erwarte(vordefiniert("DATUM_MMJJ"), {{"12.11", {}}, {"13.1x", {4, 2}}});
+    erwarte(vordefiniert("DATUM_TTMMJJ"), {{"29.02.00", {}}, {"29.02.00", {6}, "1999"}});
 }
 
 }  // namespace
