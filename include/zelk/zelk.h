@@ -36,6 +36,14 @@
 #include <zelk/common/hash.h>
 #include <zelk/data/AuswahllistenInformation.h>
 #include <zelk/data/KennzahlMetaInformation.h>
+#include <zelk/data/SteuerfallAllocator.h>
+#include <zelk/data/SteuerfallListe.h>
+#include <zelk/data/ZElKAnmeldeSteuerFall.h>
+#include <zelk/data/ZElKErklSteuerFall.h>
+#include <zelk/data/ZElKSteuerFallBase.h>
+#include <zelk/data/ZElKSteuerFallFactory.h>
+#include <zelk/data/ZelkAnmeldeSteuerfallImpl.h>
+#include <zelk/data/ZelkErklSteuerfallMem.h>
 #include <zelk/exception/InvalidFormatException.h>
 #include <zelk/exception/ZelkIllegalStateException.h>
 #include <zelk/finanzamtslisten.h>

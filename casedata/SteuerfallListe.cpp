@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <utility>
+
+#include <zelk/data/SteuerfallListe.h>
+#include <zelk/data/ZElKSteuerFallFactory.h>
+#include <zelk/kataloge.h>
+
+namespace zelk::data {
+
+SteuerfallListe::~SteuerfallListe() {
+    SteuerfallListe::clear();
+}
+
+SteuerfallListe::const_iterator SteuerfallListe::begin() const {
+    return steuerfaelle_.begin();
+}
+
+SteuerfallListe::const_iterator SteuerfallListe::end() const {
+    return steuerfaelle_.end();
+}
+
+SteuerfallListe::iterator SteuerfallListe::begin() {
+    return steuerfaelle_.begin();
+}
+
+SteuerfallListe::iterator SteuerfallListe::end() {
+    return steuerfaelle_.end();
+}
+
+std::uint32_t SteuerfallListe::size() const {
+    return static_cast<std::uint32_t>(steuerfaelle_.size());
+}
+
+bool SteuerfallListe::empty() const {
+    return steuerfaelle_.empty();
+}
+
+void SteuerfallListe::push_back(ZElKSteuerFallBase* steuerfall) {
+    if (steuerfall == nullptr) return;
+    steuerfaelle_.push_back(steuerfall);  // first: should it throw, the case keeps its owner
+    ZElKSteuerFallFactory::getFactory()->detachSteuerFall(steuerfall);
+    verfahren_ = getVerfahrenForUnterfallart(steuerfall->getUnterfallart());
+}
+
+ZElKSteuerFallBase* SteuerfallListe::pop_first() {
+    if (empty()) return nullptr;
+    auto* const erster = steuerfaelle_.front();
+    steuerfaelle_.erase(steuerfaelle_.begin());
+    return erster;
+}
+
+void SteuerfallListe::clear() {
+    for (auto const* steuerfall : std::exchange(steuerfaelle_, {})) delete steuerfall;
+}
+
+void SteuerfallListe::setEmpfangsdatum(ZelkDate const& datum) {
+    for (auto* steuerfall : steuerfaelle_) steuerfall->setEmpfangsdatum(datum);
+}
+
+void SteuerfallListe::setTransferTicket(std::string const& ticket) {
+    for (auto* steuerfall : steuerfaelle_) steuerfall->setTransferTicket(ticket);
+}
+
+std::string SteuerfallListe::getTransferTicket() const {
+    return empty() ? std::string() : steuerfaelle_.front()->getTransferTicket();
+}
+
+bool SteuerfallListe::istSigniert() const {
+    return beginntMitErklaerung() && steuerfaelle_.front()->istSigniert();
+}
+
+bool SteuerfallListe::hatBelege() const {
+    return beginntMitErklaerung() && steuerfaelle_.front()->hatBelege();
+}
+
+bool SteuerfallListe::hatUnterfallArt(Unterfallart const& ufa) const {
+    return std::ranges::any_of(steuerfaelle_, [&](auto const* steuerfall) {
+        return steuerfall->getUnterfallart() == ufa;
+    });
+}
+
+bool SteuerfallListe::beginntMitErklaerung() const {
+    return !empty() && steuerfaelle_.front()->steuerfallTyp == STEUERFALL_ERKLAERUNG;
+}
+
+}  // namespace zelk::data
