@@ -30,6 +30,11 @@ void logPut(FeldSchluessel const& key, auto const& wert) {
     kLog.debug("Feldkennung: {} wert={} eingefuegt.", key.toString(), logText(wert));
 }
 
+void logIgnoriere(FeldSchluessel const& key, bool ignorieren) {
+    if (!isEnabled(zelk::logger::Level::Debug)) return;
+    kLog.debug("IgnoriereKennzahl:: {} {}", key.toString(), ignorieren);
+}
+
 FeldPosition schreibPosition(FeldSchluessel const& key) {
     return {key.USB == zelk::kAlle ? 0 : key.USB, std::max(key.LfNrVordruck, 1U),
             std::max(key.ZeilenIndex, 1U)};
@@ -70,7 +75,8 @@ SteuerFallFeldWerteMem::SteuerFallFeldWerteMem(SteuerFallId const& id)
 SteuerFallFeldWerteMem::~SteuerFallFeldWerteMem() = default;
 
 bool SteuerFallFeldWerteMem::changeSteuerFallId(SteuerFallId const& id) {
-    if (!passtZu(datenService_.get(), id)) {
+    // Service and own identity disagree only when a plug-in threw midway through the last change.
+    if (!passtZu(datenService_.get(), id) || !passtZu(datenService_.get(), getSteuerFallId())) {
         datenService_.reset();  // a plug-in gets its service back before it is asked for another
         datenService_.reset(neuerDatenService(id));
         resetMarkierteVordrucke();
@@ -118,7 +124,7 @@ FeldWerteInfo& SteuerFallFeldWerteMem::findeOderErzeugeFeld(std::string const& f
 }
 
 bool SteuerFallFeldWerteMem::doSetIgnoriereKennzahl(FeldSchluessel const& key, bool ignorieren) {
-    kLog.debug("IgnoriereKennzahl:: {} {}", key.toString(), ignorieren);
+    logIgnoriere(key, ignorieren);
     auto const bekannt = felder_.find(key.Feldkennung);
     if (bekannt == felder_.end()) return false;
     auto* eintrag = bekannt->second->finde(schreibPosition(key));

@@ -33,6 +33,9 @@ protected:
         werte_.clear();
         namen_.clear();
         OpenStore geprueft(plugin.id);
+        auto const* ohneWert = eins(kNamen);
+        EXPECT_FALSE(geprueft.put({0, ohneWert, 1, 1}, ZelkNumber::undefined, true));
+        namen_.insert(ohneWert);
         for (int schritt = 0; schritt < 150 && !HasFailure(); ++schritt) {
             schreibe(geprueft, zufallsKey());
             for (int frage = 0; frage < 4; ++frage) {
@@ -43,7 +46,7 @@ protected:
                 vergleicheGrenzen(geprueft, key);
                 vergleicheVordrucke(geprueft, key, eins(kVordrucke));
             }
-            if (schritt % 10 == 0) vergleicheIteration(geprueft);
+            if (schritt < 10 || schritt % 10 == 0) vergleicheIteration(geprueft);
         }
     }
 
@@ -189,7 +192,8 @@ private:
         ASSERT_TRUE(std::is_permutation(namen.begin(), namen.end(), namen_.begin(), namen_.end()));
 
         auto* iterator = ist.getFeldWerteIterator();
-        Ort vorher{"", {kAlle, 0, 0}};
+        constexpr FeldPosition kOhneWert{kAlle, 0, 0};
+        Ort vorher{"", kOhneWert};
         for (auto const& name : namen) {
             for (auto const& [ort, wert] : werte_) {
                 if (ort.first != name) continue;
@@ -206,6 +210,7 @@ private:
                 vorher = ort;
                 iterator->next();
             }
+            if (vorher.first != name) vorher = {name, kOhneWert};
         }
         EXPECT_FALSE(iterator->istGueltig());
     }

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -199,6 +200,18 @@ TEST_F(Store, ReadsItsValuesByTheFormsOfEachNewIdentity) {
 
     werte.changeSteuerFallId(plugin.id);
     EXPECT_EQ(befund(), std::tuple(false, true, 1U, 0U));
+}
+
+TEST_F(Store, AChangeOfIdentityThatThePluginBrokeOffCanBeRepeated) {
+    SteuerFallFeldWerteMem werte;
+    werte.put(kBetrag, "1", true);
+    plugin.info.beiFrage = [](auto const&) { throw std::runtime_error("defekt"); };
+    EXPECT_THROW(werte.changeSteuerFallId(plugin.id), std::runtime_error);
+
+    plugin.info.beiFrage = {};
+    werte.changeSteuerFallId(plugin.id);
+    EXPECT_TRUE(werte.isNumberType("Betrag"));
+    EXPECT_TRUE(werte.existiertVordruck(VordruckId("ESt1A"), 1));
 }
 
 TEST_F(Store, LogsWritesAndExistenceTests) {
