@@ -25,6 +25,7 @@
 #include <zelk/ZElKPrintXMLService.h>
 #include <zelk/ZElKRichtlinien.h>
 #include <zelk/ZelkNumber.h>
+#include <zelk/aggregation.h>
 #include <zelk/common/Bundesland.h>
 #include <zelk/common/Finanzamt.h>
 #include <zelk/common/Formular.h>
