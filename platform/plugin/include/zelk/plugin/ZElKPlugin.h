@@ -13,6 +13,9 @@
 ///     }
 ///
 /// The interface that a class implements tells which kind of extension it is.
+///
+/// A tax case may give its service back while the process exits, when the static objects of the
+/// plug-in are gone. The destructor of a service must not use them.
 
 #include <concepts>
 #include <cstdint>
