@@ -65,10 +65,18 @@ bool trifft(std::span<Nummern const> tabelle, std::string_view vordruck,
 // The running numbers that are printed as 1
 
 constexpr Nummern kEinsEst[]{
-    {"ESt1A_U", ab(2002), 0, 99},    {"FW", ab(1998), 0, 99'999},  {"Kinder", {2000, 2001}, 0, 12},
-    {"Kinder", {2002, 2005}, 0, 14}, {"Kinder", ab(2006), 0, 14},  {"WB", ab(2002), 0, 9},
-    {"AUS_EM_V", kImmer, 0, 100},    {"AUS_EF_V", kImmer, 0, 100}, {"N_GRE_EM", kImmer, 0, 9},
+    // clang-format off
+    {"ESt1A_U", ab(2002), 0, 99},
+    {"FW", ab(1998), 0, 99'999},
+    {"Kinder", {2000, 2001}, 0, 12},
+    {"Kinder", {2002, 2005}, 0, 14},
+    {"Kinder", ab(2006), 0, 14},
+    {"WB", ab(2002), 0, 9},
+    {"AUS_EM_V", kImmer, 0, 100},
+    {"AUS_EF_V", kImmer, 0, 100},
+    {"N_GRE_EM", kImmer, 0, 9},
     {"N_GRE_EF", kImmer, 0, 9},
+    // clang-format on
 };
 constexpr Nummern kEinsGeteilt[]{
     {"V", kImmer, 0, 100'007},
@@ -86,8 +94,13 @@ constexpr Nummern kEinsGewstZ[]{
 /// Beyond the copies that a form has room for: no field keeps its running number there, and none
 /// shows its field number.
 constexpr Nummern kUeberzaehligEst[]{
-    {"AUS_EM_V", nur(2003), 10}, {"AUS_EM_V", ab(2004), 21}, {"AUS_EF_V", nur(2003), 10},
-    {"AUS_EF_V", ab(2004), 21},  {"FW", ab(1998), 2},
+    // clang-format off
+    {"AUS_EM_V", nur(2003), 10},
+    {"AUS_EM_V", ab(2004), 21},
+    {"AUS_EF_V", nur(2003), 10},
+    {"AUS_EF_V", ab(2004), 21},
+    {"FW", ab(1998), 2},
+    // clang-format on
 };
 constexpr Nummern kUeberzaehligGeteilt[]{
     {"V", {2001, 2005}, 2},
