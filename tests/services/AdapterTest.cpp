@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include <zelk/InvalidXPathSyntaxException.h>
+#include <zelk/PruefErgebnis.h>
 #include <zelk/service/ZElKServiceFactory.h>
 
+#include "tests/support/CaseBuilder.h"
 #include "tests/support/FakePlugin.h"
 #include "tests/support/LogCapture.h"
 
@@ -15,6 +17,7 @@ namespace {
 using testing::_;
 using testing::DoAll;
 using testing::ElementsAre;
+using testing::Ref;
 using testing::Return;
 using testing::SetArgReferee;
 using testing::Throw;
@@ -24,7 +27,8 @@ struct MockReader : DatensatzReaderService {
     MOCK_METHOD(bool, getFeature, (FeatureID const&, std::string&), (const, override));
     MOCK_METHOD(std::int32_t, setInput, (char const*, std::uint32_t), (override));
     MOCK_METHOD(bool, hasNextDatensatz, (), (const, override));
-    std::int32_t readDatensatz(data::ZElKSteuerFallBase&, PruefErgebnis&) override { return 0; }
+    MOCK_METHOD(std::int32_t, readDatensatz, (data::ZElKSteuerFallBase&, PruefErgebnis&),
+                (override));
 };
 
 struct MockMapping : IXPathMappingService {
@@ -55,10 +59,14 @@ TEST(DatensatzReaderService, ForwardsAndGivesEachCopyAReaderOfItsOwn) {
     ASSERT_EQ(mocks.size(), 2U);
 
     char const* const input = "satz";
+    test::CaseBuilder const fall;
+    std::unique_ptr<PruefErgebnis> const ergebnis(PruefErgebnisFactory::createPruefErgebnis());
     EXPECT_CALL(*mocks[0], setFeature("modus", "streng")).WillOnce(Return(true));
     EXPECT_CALL(*mocks[0], getFeature("modus", _))
         .WillOnce(DoAll(SetArgReferee<1>("halb"), Return(false)));
     EXPECT_CALL(*mocks[0], setInput(input, 4)).WillOnce(Return(17));
+    EXPECT_CALL(*mocks[0], readDatensatz(Ref<data::ZElKSteuerFallBase>(*fall), Ref(*ergebnis)))
+        .WillOnce(Return(18));
     EXPECT_CALL(*mocks[1], hasNextDatensatz()).WillOnce(Return(true));
 
     std::string value;
@@ -66,6 +74,7 @@ TEST(DatensatzReaderService, ForwardsAndGivesEachCopyAReaderOfItsOwn) {
     EXPECT_FALSE(reader->getFeature("modus", value));
     EXPECT_EQ(value, "halb");
     EXPECT_EQ(reader->setInput(input, 4), 17);
+    EXPECT_EQ(reader->readDatensatz(*fall, *ergebnis), 18);
     reader.reset();
     EXPECT_TRUE(copy.hasNextDatensatz());
 }
