@@ -80,10 +80,13 @@ public:
     ///     ticket|field name|sub-area|line|form number|extra text|rule|message code|message
     ///     T1|0200204|000000|01|00002||1|10009|Fehler
     ///
-    /// Every line is written "??" and every form "?????". An error without a ticket shows that of
-    /// the bound case, or else the first of its tax identifiers. A "|" inside a field is not
-    /// escaped. The errors are sorted by the texts of rule, message code, ticket and message, then
-    /// by key. Hints are left out.
+    /// A line or form number of `zelk::kAlle` is written as question marks. An error that was added
+    /// without a ticket shows the one its case has got since, or else that case's first tax
+    /// identifier. The errors are sorted by the texts of rule, message code, ticket and message,
+    /// then by key. Hints are left out.
+    ///
+    /// A "|" inside a field is not escaped. No built-in message holds one, so the text splits into
+    /// nines unless a ticket, a field name, an extra text or a plug-in's own text does.
     ///
     /// Without any finding the text is a declaration's Vanonummer, followed by "|" and its
     /// Ordnungsbegriff if it goes by one; for an Anmeldung it is empty.
