@@ -3,6 +3,7 @@
 #include <zelk/service/ZElKServiceFactory.h>
 
 #include "platform/util/Log.h"
+#include "services/Validierungsdienste.h"
 #include "services/ZElKPrintXMLServiceImpl.h"
 #include "services/ZElKXPathMappingService.h"
 #include "services/ZelkFehlerTextServiceImpl.h"
@@ -41,6 +42,8 @@ Schnittstelle* getServiceAls(zelk_service_typ_t typ) {
 Service* ZElKServiceFactory::getService(zelk_service_typ_t typ) {
     kLog.enter("getService");
     switch (typ) {
+    case ZELK_SERVICE_MASTER_VALIDIERUNG:
+        return einmalig<erzeugeMasterValidierungsService>("ZElKMasterValidierungsService");
     case ZELK_SERVICE_MASTER_DATEN:
         return einmalig<neu<impl::ZelkMasterDatenServiceImpl>>("ZElKMasterDatenService");
     case ZELK_SERVICE_PRINT_XML:
@@ -52,6 +55,10 @@ Service* ZElKServiceFactory::getService(zelk_service_typ_t typ) {
             "ZElKFinanzamtsDatenService");
     }
     return nullptr;
+}
+
+ZElKMasterValidierungsService* getMasterValidierungsService() {
+    return getServiceAls<ZElKMasterValidierungsService>(ZELK_SERVICE_MASTER_VALIDIERUNG);
 }
 
 ZElKMasterDatenService* getMasterDatenService() {
@@ -68,6 +75,15 @@ ZElKFehlerTextDatenService* getFehlerTextDatenService() {
 
 ZElKFinanzamtsDatenService* getFinanzamtsDatenService() {
     return getServiceAls<ZElKFinanzamtsDatenService>(ZELK_SERVICE_FINANZAMTSDATEN);
+}
+
+ZElKUfaVzValidierungsService* getUfaVzValidierungsService(Unterfallart const& ufa,
+                                                          Veranlagungszeitraum const& vz) {
+    auto* const service = erzeugeUfaVzValidierungsService(ufa, vz);
+    kLog.debug(
+        "{}: ZElKUfaVzValidierungsService",
+        service != nullptr ? "Erzeuge Service" : "Dieser Service konnte nicht erzeugt werden");
+    return service;
 }
 
 ZElKUfaVzDatenService* getUfaVzDatenService(Unterfallart const& ufa,

@@ -61,8 +61,11 @@
 #include <zelk/service/ZElKFehlerTextDatenService.h>
 #include <zelk/service/ZElKFinanzamtsDatenService.h>
 #include <zelk/service/ZElKMasterDatenService.h>
+#include <zelk/service/ZElKMasterValidierungsService.h>
+#include <zelk/service/ZElKMasterValidierungsServiceImpl.h>
 #include <zelk/service/ZElKServiceFactory.h>
 #include <zelk/service/ZElKUfaVzDatenService.h>
+#include <zelk/service/ZElKUfaVzValidierungsService.h>
 #include <zelk/steuernummern.h>
 #include <zelk/util/Date.h>
 #include <zelk/util/Einstellungen.h>
@@ -82,5 +85,6 @@
 #include <zelk/zelkbasis/FeldFormatZahl.h>
 #include <zelk/zelkbasis/IBANPruefer.h>
 #include <zelk/zelkbasis/SteuernummerFormat.h>
+#include <zelk/zelkbasis/VorsatzPruefer.h>
 #include <zelk/zelkbasis/checkSteuerID.h>
 #include <zelk/zelkbasis/formatprobleme.h>

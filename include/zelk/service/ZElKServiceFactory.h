@@ -15,13 +15,17 @@
 #include <zelk/service/ZElKFehlerTextDatenService.h>
 #include <zelk/service/ZElKFinanzamtsDatenService.h>
 #include <zelk/service/ZElKMasterDatenService.h>
+#include <zelk/service/ZElKMasterValidierungsService.h>
 #include <zelk/service/ZElKUfaVzDatenService.h>
 #include <zelk/util/Service.h>
 
 namespace zelk::service {
 
+class ZElKUfaVzValidierungsService;
+
 /// The kinds of process-wide service.
 enum zelk_service_typ_t : std::int32_t {
+    ZELK_SERVICE_MASTER_VALIDIERUNG = 0,
     ZELK_SERVICE_MASTER_DATEN = 1,
     ZELK_SERVICE_PRINT_XML = 2,
     ZELK_SERVICE_FEHLERTEXT = 3,
@@ -40,6 +44,7 @@ public:
 
 /// @name The process-wide services, as `ZElKServiceFactory::getService` hands them out
 /// @{
+[[nodiscard]] ZELKBASIS_EXPORT ZElKMasterValidierungsService* getMasterValidierungsService();
 [[nodiscard]] ZELKBASIS_EXPORT ZElKMasterDatenService* getMasterDatenService();
 [[nodiscard]] ZELKBASIS_EXPORT ZElKPrintXMLService* getPrintXMLService();
 [[nodiscard]] ZELKBASIS_EXPORT ZElKFehlerTextDatenService* getFehlerTextDatenService();
@@ -49,6 +54,8 @@ public:
 /// @name The services of one sub-case and tax period
 /// Each call makes a new one, which the caller deletes, or answers null when no plug-in offers it.
 /// @{
+[[nodiscard]] ZELKBASIS_EXPORT ZElKUfaVzValidierungsService* getUfaVzValidierungsService(
+    Unterfallart const& ufa, Veranlagungszeitraum const& vz);
 [[nodiscard]] ZELKBASIS_EXPORT ZElKUfaVzDatenService* getUfaVzDatenService(
     Unterfallart const& ufa, Veranlagungszeitraum const& vz);
 [[nodiscard]] ZELKBASIS_EXPORT ZElKDatensatzReaderService* getDatensatzReaderService(
