@@ -42,6 +42,7 @@ TEST(Einstellungen, Switches) {
 }
 
 TEST(Einstellungen, HomeLiesBesideTheLibraries) {
+    unsetenv("ZELK_HOME");
     EXPECT_TRUE(std::filesystem::equivalent(Einstellungen().basisHomeDir(), BUILD_HOME));
 }
 
