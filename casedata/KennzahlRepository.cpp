@@ -38,22 +38,27 @@ struct KennzahlRepository::Tabelle {
 
 namespace {
 
+// Both tables are incomplete. They hold the values that are known, and every other one is blank.
+
 constexpr std::array kZeilenUStVA{
     Zeile{.kennzahl = 0, .marke = "R"},
     Zeile{9, "", 1997, 2099, true, true, "C", "-1", 0, 5, 95, true, 12},
     Zeile{.kennzahl = 10, .typ = "N"},
     Zeile{36, "", 1997, 2099, true, true, "N", "9999999999999", 2, 3, 13, false, 0},
-    Zeile{.kennzahl = 83, .erstesJahr = 1997, .letztesJahr = 2099, .aktiv = true},
+    // Not its true span, but the one year in which it is known to be valid.
+    Zeile{.kennzahl = 83, .erstesJahr = 2008, .letztesJahr = 2008, .aktiv = true},
 };
 
 constexpr std::array<Paar, 8> kPaareUStVA{
     {{35, 36}, {52, 53}, {57, 58}, {73, 74}, {76, 80}, {84, 85}, {94, 96}, {95, 98}}};
 
+// The years of these rows are not known, so no year counts them as valid. Most rows of the full
+// table begin in 1984, which says nothing of any one row, nor of its end.
 constexpr std::array kZeilenSonstige{
-    Zeile{.kennzahl = 9, .erstesJahr = 1984, .letztesJahr = 2099, .aktiv = true},
-    Zeile{.kennzahl = 49, .erstesJahr = 1984, .letztesJahr = 2099, .aktiv = true},
-    Zeile{.kennzahl = 83, .erstesJahr = 1984, .letztesJahr = 2099, .aktiv = true},
-    Zeile{.kennzahl = 86, .erstesJahr = 1984, .letztesJahr = 2099, .aktiv = true},
+    Zeile{.kennzahl = 9, .aktiv = true},
+    Zeile{.kennzahl = 49, .aktiv = true},
+    Zeile{.kennzahl = 83, .aktiv = true},
+    Zeile{.kennzahl = 86, .aktiv = true},
 };
 
 constexpr Tabelle kUStVA{kZeilenUStVA, kPaareUStVA};

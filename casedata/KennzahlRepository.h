@@ -40,6 +40,9 @@ struct KennzahlMetaData {
 
 /// The metadata of the code numbers 0 to 99 of an Anmeldung. The advance VAT return has a table of
 /// its own; all other sub-cases share one.
+///
+/// The tables are incomplete: a blank value, or a code number missing from a year, may only mean
+/// that nothing is known. No check can rest on them.
 class KennzahlRepository {
 public:
     static constexpr std::size_t kAnzahlKennzahlen = 100;

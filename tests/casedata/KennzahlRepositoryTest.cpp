@@ -25,13 +25,17 @@ TEST(KennzahlRepository, AdvanceVatReturnHasATableOfItsOwn) {
     EXPECT_EQ(ustva.getKennzahlPaare().size(), 8U);
     EXPECT_THAT(ustva.getKennzahlPaare().front(), testing::Pair(35, 36));
     EXPECT_THAT(gueltige(ustva, 1996), IsEmpty());
-    EXPECT_THAT(gueltige(ustva, 1997), ElementsAre(9, 83));
-    EXPECT_THAT(gueltige(ustva, 2099), ElementsAre(9, 83));
+    EXPECT_THAT(gueltige(ustva, 1997), ElementsAre(9));
+    EXPECT_THAT(gueltige(ustva, 2008), ElementsAre(9, 83));
+    EXPECT_THAT(gueltige(ustva, 2099), ElementsAre(9));
     EXPECT_THAT(gueltige(ustva, 2100), IsEmpty());
 
     KennzahlRepository const lsta(unterfallart::kLStA);
     EXPECT_THAT(lsta.getKennzahlPaare(), IsEmpty());
-    EXPECT_THAT(gueltige(lsta, 1996), ElementsAre(9, 49, 83, 86));
+    KennzahlMetaData metaData;
+    EXPECT_EQ(lsta.getMetaData(49, metaData), 0);
+    EXPECT_TRUE(metaData.aktiv);
+    EXPECT_THAT(gueltige(lsta, 2008), IsEmpty()) << "active, but its years are not known";
 }
 
 TEST(KennzahlRepository, FillsTheRecordOnlyForACodeNumberOfTheTable) {
