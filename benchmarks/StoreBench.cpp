@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -6,12 +7,14 @@
 
 #include <fmt/core.h>
 
-#include <zelk/SteuerFallFeldWerteMem.h>
+#include <zelk/data/ZElKSteuerFallFactory.h>
 
 #include "benchmarks/Claim.h"
 
 namespace zelk::bench {
 namespace {
+
+using Case = data::ZElKSteuerFallBase;
 
 constexpr int kFields = 1000;
 constexpr double kBytesPerMiB = 1024 * 1024;
@@ -26,22 +29,24 @@ std::vector<std::string> fieldNames(unsigned seed) {
     return names;
 }
 
-void fill(SteuerFallFeldWerte& store, FeldPosition const& at) {
+std::unique_ptr<Case> filledCase(data::ZElKSteuerfallType type, FeldPosition const& at) {
+    std::unique_ptr<Case> fall(data::ZElKSteuerFallFactory::getFactory()->createSteuerFall(type));
     for (auto const& name : fieldNames(1)) {
-        store.put({at.usb, name, at.lfNrVordruck, at.zeilenIndex}, kValue, false);
+        fall->put({at.usb, name, at.lfNrVordruck, at.zeilenIndex}, kValue, false);
     }
+    return fall;
 }
 
-void readAll(SteuerFallFeldWerte const& store, std::vector<std::string> const& names) {
+void readAll(Case const& fall, std::vector<std::string> const& names) {
     bool found = false;
-    for (auto const& name : names) benchmark::DoNotOptimize(&store.getWert(found, name, 1, 1));
+    for (auto const& name : names) benchmark::DoNotOptimize(&fall.getWert(found, name, 1, 1));
 }
 
-void readFromStore(benchmark::State& state) {
-    SteuerFallFeldWerteMem store;
-    fill(store, {0, 1, 1});
+template <data::ZElKSteuerfallType Type>
+void readFromCase(benchmark::State& state) {
+    auto const fall = filledCase(Type, {0, 1, 1});
     auto const names = fieldNames(2);
-    for ([[maybe_unused]] auto const iteration : state) readAll(store, names);
+    for ([[maybe_unused]] auto const iteration : state) readAll(*fall, names);
 }
 
 void readFromMap(benchmark::State& state) {
@@ -54,22 +59,34 @@ void readFromMap(benchmark::State& state) {
 }
 
 double allocationsOfReading() {
-    SteuerFallFeldWerteMem store;
-    fill(store, {0, 1, 1});
+    auto const erklaerung = filledCase(data::STEUERFALL_ERKLAERUNG, {0, 1, 1});
+    auto const anmeldung = filledCase(data::STEUERFALL_ANMELDUNG, {0, 1, 1});
     auto const names = fieldNames(2);
-    return static_cast<double>(allocationsOf([&] { readAll(store, names); }).count);
+    auto const used = allocationsOf([&] {
+        readAll(*erklaerung, names);
+        readAll(*anmeldung, names);
+    });
+    return static_cast<double>(used.count);
 }
 
 double mebibytesAtHighestPosition() {
     constexpr auto kHighest = FeldPosition::kHoechsteNummer;
-    SteuerFallFeldWerteMem store;
-    auto const used = allocationsOf([&] { fill(store, {kHighest, kHighest, kHighest}); });
+    auto const used = allocationsOf([] {
+        filledCase(data::STEUERFALL_ERKLAERUNG, {kHighest, kHighest, kHighest});
+    });
     return static_cast<double>(used.bytes) / kBytesPerMiB;
 }
 
-SpeedClaim const kRead({"read a value among 1,000 fields", readFromStore, kFields},
-                       {"std::unordered_map of 1,000 texts", readFromMap, kFields}, 4);
-LimitClaim const kReadAllocations("read 1,000 values", allocationsOfReading, 0, "allocations");
+Contender const kMap{"std::unordered_map of 1,000 texts", readFromMap, kFields};
+
+SpeedClaim const kReadErklaerung({"read a value from a declaration of 1,000 fields",
+                                  readFromCase<data::STEUERFALL_ERKLAERUNG>, kFields},
+                                 kMap, 4);
+SpeedClaim const kReadAnmeldung({"read a value from an Anmeldung of 1,000 fields",
+                                 readFromCase<data::STEUERFALL_ANMELDUNG>, kFields},
+                                kMap, 4);
+LimitClaim const kReadAllocations("read 1,000 values from each kind of case", allocationsOfReading,
+                                  0, "allocations");
 LimitClaim const kMemory("1,000 values at sub-area, form and line 999,999",
                          mebibytesAtHighestPosition, 16, "MiB");
 
