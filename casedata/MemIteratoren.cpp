@@ -13,13 +13,12 @@ constexpr zelk::logger::Log kLog{"zelk.data.SteuerFallFeldWerteIteratorMemImpl"}
 
 using Mem = SteuerFallFeldWerteMem;
 
-Mem::IteratorFeldNamenMemImpl::IteratorFeldNamenMemImpl(Felder const& felder)
-    : felder_(felder), feld_(felder.begin()) {
-    setZustand(felder.empty() ? kAmEnde : kGueltig);
+Mem::IteratorFeldNamenMemImpl::IteratorFeldNamenMemImpl(Felder const& felder) : feld_(felder) {
+    setZustand(feld_ ? kGueltig : kAmEnde);
 }
 
 void Mem::IteratorFeldNamenMemImpl::next() {
-    if (stehtAufElement() && ++feld_ == felder_.end()) setZustand(kAmEnde);
+    if (stehtAufElement() && !++feld_) setZustand(kAmEnde);
 }
 
 std::string Mem::IteratorFeldNamenMemImpl::getFeldName() const {
@@ -27,7 +26,7 @@ std::string Mem::IteratorFeldNamenMemImpl::getFeldName() const {
 }
 
 Mem::IteratorFeldWerteMemImpl::IteratorFeldWerteMemImpl(SteuerFallFeldWerteMem const& store)
-    : store_(store), feld_(store.felder_.begin()) {
+    : store_(store), feld_(store.felder_) {
     betreteFeld();
 }
 
@@ -36,7 +35,7 @@ void Mem::IteratorFeldWerteMemImpl::next() {
     if (!stehtAufElement()) return setZustand(kAmEnde);
     vorher_ = aktuell_;
     if (rueckeImFeldVor(vorher_.position)) return;
-    ++feld_;
+    verlasseFeld();
     betreteFeld();
 }
 
@@ -44,12 +43,18 @@ void Mem::IteratorFeldWerteMemImpl::next() {
 void Mem::IteratorFeldWerteMemImpl::betreteFeld() {
     // The iterator stands on nothing in between, and stays so if the plug-in throws.
     setZustand(kAmEnde);
-    for (; feld_ != store_.felder_.end(); ++feld_) {
+    for (; feld_; verlasseFeld()) {
         neuerFeldName_ = true;
-        aktuell_ = {kOhneWert, vordruckName()};
+        aktuell_.vordruckName = vordruckName();
         if (rueckeImFeldVor({})) return;
-        vorher_ = aktuell_;
     }
+}
+
+void Mem::IteratorFeldWerteMemImpl::verlasseFeld() {
+    vorher_ = aktuell_;
+    aktuell_.position = kOhneWert;
+    neuerFeldName_ = true;
+    ++feld_;
 }
 
 bool Mem::IteratorFeldWerteMemImpl::rueckeImFeldVor(FeldPosition const& nach) {

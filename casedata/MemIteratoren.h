@@ -5,6 +5,7 @@
 
 #include <zelk/SteuerFallFeldWerteMem.h>
 
+#include "casedata/BucketCursor.h"
 #include "casedata/FeldWerteInfo.h"
 
 class ZELKBASIS_NO_EXPORT SteuerFallFeldWerteMem::IteratorFeldNamenMemImpl final
@@ -16,8 +17,7 @@ public:
     [[nodiscard]] std::string getFeldName() const override;
 
 private:
-    Felder const& felder_;
-    Felder::const_iterator feld_;
+    zelk::data::BucketCursor<Felder> feld_;
 };
 
 class ZELKBASIS_NO_EXPORT SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl final
@@ -50,12 +50,13 @@ private:
     };
 
     void betreteFeld();
+    void verlasseFeld();
     bool rueckeImFeldVor(FeldPosition const& nach);
     [[nodiscard]] std::string vordruckName() const;
     [[nodiscard]] FeldPosition position() const;
 
     SteuerFallFeldWerteMem const& store_;
-    Felder::const_iterator feld_;
+    zelk::data::BucketCursor<Felder> feld_;
     zelk::data::FeldWertEintrag const* eintrag_ = nullptr;
     Stand aktuell_;
     Stand vorher_;

@@ -5,17 +5,22 @@
 #include <zelk/service/ZElKServiceFactory.h>
 #include <zelk/service/ZElKUfaVzDatenService.h>
 
+#include "casedata/BucketCursor.h"
 #include "casedata/FeldWerteInfo.h"
 #include "casedata/MemIteratoren.h"
 #include "platform/util/Immortal.h"
 #include "platform/util/Log.h"
 
+using zelk::data::BucketCursor;
 using zelk::data::FeldWerteInfo;
 using zelk::zelkutil::immortal;
 
 namespace {
 
 constexpr zelk::logger::Log kLog{"zelk.data.SteuerFallFeldWerteMem"};
+
+/// Callers see it in the order in which the fields are listed.
+constexpr std::size_t kBucketsAmAnfang = 10;
 
 std::string const& logText(std::string const& wert) {
     return wert;
@@ -67,10 +72,12 @@ std::string zuweisung(std::string const& text) {
 
 }  // namespace
 
-SteuerFallFeldWerteMem::SteuerFallFeldWerteMem() = default;
+SteuerFallFeldWerteMem::SteuerFallFeldWerteMem() : felder_(kBucketsAmAnfang) {}
 
 SteuerFallFeldWerteMem::SteuerFallFeldWerteMem(SteuerFallId const& id)
-    : SteuerFallFeldWerteImpl(id), datenService_(neuerDatenService(id)) {}
+    : SteuerFallFeldWerteImpl(id),
+      datenService_(neuerDatenService(id)),
+      felder_(kBucketsAmAnfang) {}
 
 SteuerFallFeldWerteMem::~SteuerFallFeldWerteMem() = default;
 
@@ -80,7 +87,8 @@ bool SteuerFallFeldWerteMem::changeSteuerFallId(SteuerFallId const& id) {
         datenService_.reset();  // a plug-in gets its service back before it is asked for another
         datenService_.reset(neuerDatenService(id));
         resetMarkierteVordrucke();
-        for (auto const& [feldkennung, info] : felder_) {
+        for (BucketCursor cursor(felder_); cursor; ++cursor) {
+            auto const& info = cursor->second;
             info->binde(datenService_.get());
             updateMarkierteVordrucke(*info);
         }
@@ -235,7 +243,8 @@ std::optional<FeldPosition> SteuerFallFeldWerteMem::getNaechstePosition(
 std::string SteuerFallFeldWerteMem::toString() const {
     std::string text = "SteuerFallFeldWerteMem:";
     char const* trenner = "";
-    for (auto const& [feldkennung, info] : felder_) {
+    for (BucketCursor cursor(felder_); cursor; ++cursor) {
+        auto const& [feldkennung, info] = *cursor;
         for (auto fund = info->naechster({}); fund; fund = info->naechster(fund->position)) {
             text += fmt::format("{}{}/{}.{}{}", std::exchange(trenner, ";"), feldkennung,
                                 fund->position.lfNrVordruck, fund->position.zeilenIndex,

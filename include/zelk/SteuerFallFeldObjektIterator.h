@@ -58,7 +58,8 @@ private:
     mutable bool abgefragt_ = false;
 };
 
-/// Lists every field name that was ever put, in no particular order. A new name invalidates it.
+/// Lists every field name that was ever put, in the order of the store's hash buckets, which
+/// changes as the store grows. A new name invalidates it.
 class ZELKBASIS_EXPORT SteuerFallFeldNamenIterator : public SteuerFallFeldObjektIterator {
 public:
     virtual void next() = 0;
@@ -83,7 +84,7 @@ public:
     [[nodiscard]] virtual bool ignoriereKennzahl() const = 0;
 
     /// @name What differs from the value before
-    /// All are true on the first value. They mean nothing when the iterator is not valid.
+    /// All are true on the first value, and again after the step past the last one.
     /// @{
     [[nodiscard]] virtual bool isNeuerFeldName() const = 0;
     /// The form, or its running number.

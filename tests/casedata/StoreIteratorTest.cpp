@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tests/casedata/StoreFixture.h"
 #include "tests/support/LogCapture.h"
@@ -36,6 +37,25 @@ TEST_F(StoreIterator, OnlyANewElementInvalidates) {
     namen->next();
     EXPECT_EQ(namen->getZustand(), Zustand::kStrukturGeaendert);
     EXPECT_EQ(namen->getFeldName(), "");
+}
+
+TEST_F(StoreIterator, ListsTheFieldsByBucketHoweverTheyWerePut) {
+    for (char const* name : {"B", "C", "A"}) store.put({0, name, 1, 1}, "", true);
+    std::string namen;
+    for (auto* name = store.getFeldNamenIterator(); name->istGueltig(); name->next()) {
+        namen += name->getFeldName();
+    }
+    EXPECT_EQ(namen, "ABC");
+    EXPECT_EQ(std::as_const(store).toString(), "SteuerFallFeldWerteMem:A/1.1;B/1.1;C/1.1");
+}
+
+TEST_F(StoreIterator, TheStepPastTheLastValueEndsItsFieldFormAndSubArea) {
+    store.put({2, "Kind", 1, 1}, "a", true);
+    auto* werte = store.getFeldWerteIterator();
+    werte->next();
+    EXPECT_TRUE(werte->isNeuerFeldName());
+    EXPECT_TRUE(werte->isNeuerVordruck());
+    EXPECT_TRUE(werte->isNeuerUSB());
 }
 
 TEST_F(StoreIterator, WithNothingToListEveryCallerGetsTheSameOne) {
