@@ -13,6 +13,7 @@
 
 #include "core/Pattern.h"
 #include "formats/Pruefung.h"
+#include "platform/util/Immortal.h"
 
 namespace zelk::zelkbasis {
 namespace {
@@ -46,12 +47,11 @@ problem::Code problemZu(int resultat) {
     return befund != kBefunde.end() ? befund->code : problem::kAllgemein;
 }
 
-bool istEmail(std::string_view wert) {
-    static Pattern const email(
+struct Email {
+    Pattern muster{
         R"([a-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[a-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
-        R"(@(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?)");
-    return email.matches(wert);
-}
+        R"(@(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?)"};
+};
 
 /// A plain check would not see what follows a NUL, so a value with one fails.
 bool besteht(int (*pruefung)(char const*), std::string const& wert) {
@@ -87,7 +87,7 @@ ValidierungsErgebnis FeldFormatValidatorVordefiniert::pruefeFormat(std::string c
     };
 
     if (name == "Email") {
-        if (!istEmail(wert)) melde(problem::kEmailFalsch);
+        if (!zelkutil::immortal<Email>().muster.matches(wert)) melde(problem::kEmailFalsch);
     } else if (name == "IDNr") {
         auto const resultat = checkSteuerID(wert, nullptr);
         if (resultat == ZELK_STEUERID_GUELTIG) kBasisLog.report(kLogQuelle, "SteuerID ok");

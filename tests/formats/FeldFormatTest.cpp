@@ -1,4 +1,6 @@
 #include <array>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -322,6 +324,18 @@ TEST(Vordefiniert, EmailIsLowerCaseWithTwoLabels) {
         return adresse + "a@b.de";
     };
     erwarte(format, {{adresseMit(4'093), {}}, {adresseMit(50'000), {400}}});
+}
+
+TEST(Vordefiniert, EmailCheckOutlivesTheHostsStaticObjects) {
+    static constexpr auto kCheck = [] {
+        std::cerr << pruefe(vordefiniert("Email"), "a@b.de").size() << ';';
+    };
+    auto const checkNowAndLastOfAll = [] {
+        std::atexit(kCheck);
+        kCheck();
+        std::exit(0);
+    };
+    EXPECT_EXIT(checkNowAndLastOfAll(), testing::ExitedWithCode(0), testing::Eq("0;0;"));
 }
 
 TEST(Vordefiniert, TurnsEachFailureOfAnIdentifierIntoItsProblem) {
