@@ -123,8 +123,13 @@ bool meldeLandesformat(bool passt) {
     return meldeUrteil("Landesformat ist", passt);
 }
 
-/// The remainder by 97 of the number that a text spells with its head moved to the end, where the
-/// letters A to Z stand for 10 to 35. Nothing when it holds another character.
+/// A digit stands for itself, and the letters A to Z in either case for 10 to 35.
+unsigned ibanZeichenZuZiffern(char c) {
+    return static_cast<unsigned>(isDigit(c) ? c - '0' : zelkutil::upperCase(c) - 'A' + 10);
+}
+
+/// The remainder by 97 of the number that a text spells with its head moved to the end. Nothing
+/// unless it is all letters and digits.
 std::optional<std::uint64_t> divisionsrest(std::string_view iban) {
     // Dividing only when two more digits might not fit saves most of the divisions.
     constexpr std::uint64_t kDivisor = 97;
@@ -136,9 +141,7 @@ std::optional<std::uint64_t> divisionsrest(std::string_view iban) {
         for (char const c : teil) {
             if (!zelkutil::isAlnum(c)) return std::nullopt;
             if (zahl >= kVoll) zahl %= kDivisor;
-            zahl = isDigit(c)
-                       ? zahl * 10 + static_cast<unsigned>(c - '0')
-                       : zahl * 100 + static_cast<unsigned>(zelkutil::upperCase(c) - 'A' + 10);
+            zahl = zahl * (isDigit(c) ? 10 : 100) + ibanZeichenZuZiffern(c);
         }
     }
     return zahl % kDivisor;
