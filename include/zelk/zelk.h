@@ -26,6 +26,8 @@
 #include <zelk/ZElKRichtlinien.h>
 #include <zelk/ZelkNumber.h>
 #include <zelk/aggregation.h>
+#include <zelk/basis/systemCheck.h>
+#include <zelk/bibliotheksversion.h>
 #include <zelk/common/Bundesland.h>
 #include <zelk/common/Finanzamt.h>
 #include <zelk/common/Formular.h>
@@ -49,6 +51,7 @@
 #include <zelk/exception/ZelkIllegalStateException.h>
 #include <zelk/finanzamtslisten.h>
 #include <zelk/kataloge.h>
+#include <zelk/komponenten.h>
 #include <zelk/konstanten.h>
 #include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/predicates.h>
@@ -73,6 +76,7 @@
 #include <zelk/util/Latin9.h>
 #include <zelk/util/Logger.h>
 #include <zelk/util/ZelkSafeInt.h>
+#include <zelk/versionen.h>
 #include <zelk/zelkbasis/BICPruefer.h>
 #include <zelk/zelkbasis/FeldFormat.h>
 #include <zelk/zelkbasis/FeldFormatDatum.h>

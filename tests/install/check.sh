@@ -12,4 +12,4 @@ lib=$work/prefix/$2
 
 read -ra flags < <(PKG_CONFIG_PATH=$lib/pkgconfig pkg-config --cflags --libs zelk)
 "$CXX" "$here/host.cpp" -o "$work/host" "${flags[@]}"
-diff <("$work/host") <(printf '%s\n' A@2/3.1 610001001 "$(realpath -e "$lib/zelk")")
+diff <("$work/host") <(printf '%s\n' A@2/3.1 610001001 "$(realpath -e "$lib/zelk")" 0 3)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -12,4 +13,8 @@ int main() {
     }
     auto const home = zelk::zelkutil::Einstellungen().basisHomeDir();
     std::cout << std::filesystem::canonical(home).string() << '\n';
+
+    std::cout << zelk::basis::makeSystemCheck(false) << '\n';
+    auto const kern = getSharedLibVersionInfo(zelk::data::ZELK_BINARY_LIST_KERN, nullptr, nullptr);
+    std::cout << std::ranges::count(kern, true, &SharedLibVersioninfoType::found) << '\n';
 }
