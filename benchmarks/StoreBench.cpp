@@ -1,33 +1,18 @@
-#include <algorithm>
 #include <memory>
-#include <random>
 #include <string>
-#include <unordered_map>
 #include <vector>
-
-#include <fmt/core.h>
 
 #include <zelk/data/ZElKSteuerFallFactory.h>
 
 #include "benchmarks/Claim.h"
+#include "benchmarks/fields.h"
 
 namespace zelk::bench {
 namespace {
 
 using Case = data::ZElKSteuerFallBase;
 
-constexpr int kFields = 1000;
 constexpr double kBytesPerMiB = 1024 * 1024;
-constexpr char const* kValue = "a value too long to be kept inside its string";
-
-/// In no order, so that neither contender reads its memory in the order it filled it.
-std::vector<std::string> fieldNames(unsigned seed) {
-    std::vector<std::string> names;
-    names.reserve(kFields);
-    for (int i = 0; i < kFields; ++i) names.push_back(fmt::format("{:07}", 100'001 + i * 101));
-    std::shuffle(names.begin(), names.end(), std::mt19937(seed));
-    return names;
-}
 
 std::unique_ptr<Case> filledCase(data::ZElKSteuerfallType type, FeldPosition const& at) {
     std::unique_ptr<Case> fall(data::ZElKSteuerFallFactory::getFactory()->createSteuerFall(type));
@@ -49,15 +34,6 @@ void readFromCase(benchmark::State& state) {
     for ([[maybe_unused]] auto const iteration : state) readAll(*fall, names);
 }
 
-void readFromMap(benchmark::State& state) {
-    std::unordered_map<std::string, std::string> map;
-    for (auto const& name : fieldNames(1)) map.emplace(name, kValue);
-    auto const names = fieldNames(2);
-    for ([[maybe_unused]] auto const iteration : state) {
-        for (auto const& name : names) benchmark::DoNotOptimize(&map.find(name)->second);
-    }
-}
-
 double allocationsOfReading() {
     auto const erklaerung = filledCase(data::STEUERFALL_ERKLAERUNG, {0, 1, 1});
     auto const anmeldung = filledCase(data::STEUERFALL_ANMELDUNG, {0, 1, 1});
@@ -77,14 +53,12 @@ double mebibytesAtHighestPosition() {
     return static_cast<double>(used.bytes) / kBytesPerMiB;
 }
 
-Contender const kMap{"std::unordered_map of 1,000 texts", readFromMap, kFields};
-
 SpeedClaim const kReadErklaerung({"read a value from a declaration of 1,000 fields",
                                   readFromCase<data::STEUERFALL_ERKLAERUNG>, kFields},
-                                 kMap, 4);
+                                 kMapLookup, 4);
 SpeedClaim const kReadAnmeldung({"read a value from an Anmeldung of 1,000 fields",
                                  readFromCase<data::STEUERFALL_ANMELDUNG>, kFields},
-                                kMap, 4);
+                                kMapLookup, 4);
 LimitClaim const kReadAllocations("read 1,000 values from each kind of case", allocationsOfReading,
                                   0, "allocations");
 LimitClaim const kMemory("1,000 values at sub-area, form and line 999,999",
