@@ -101,7 +101,7 @@ Befund pruefeSchreibweise(Feldwert const& wert) {
     return std::nullopt;
 }
 
-/// Two fields may hold a date before 1890, and two a range of days that runs into the next year.
+/// Two fields may hold a date before 1890, and two a range of days that ends before it begins.
 bool istAusgenommen(std::string_view feldkennung, problem::Code code, char formatkennzeichen) {
     if (code == problem::kJahrVor1890 && formatkennzeichen != kWirtschaftsjahr) {
         return feldkennung == "0700103" || feldkennung == "0403105";

@@ -36,7 +36,7 @@ constexpr int kVersandOhneAuthentifizierung = 1;
 constexpr std::int32_t kErstesJahrMitIdNr = 2007;
 constexpr std::int32_t kErstesJahrMitIdNrBeschraenkt = 2011;
 
-/// The rule that a finding is filed under. Callers know each message with its rule.
+/// The rule that a finding is filed under; each message always has the same.
 enum Regel : std::int32_t { kRegel0, kRegel1 };
 
 struct Verstoss {
@@ -203,7 +203,11 @@ void pruefeZiffernfelder(Erklaerung const& fall, Befunde& befunde) {
          {!isNumeric(id) || id.size() != kHerstellerIdLaenge, Meldung::HerstellerIdUngueltig}});
 }
 
-void pruefeMaxLaengen(Erklaerung const& fall, Befunde& befunde) {
+void pruefeMaxLaenge(Hoechstlaenge const& grenze, Befunde& befunde) {
+    if (grenze.text.size() > grenze.laenge) befunde.melde(kRegel1, grenze.meldung);
+}
+
+void pruefeLaengen(Erklaerung const& fall, Befunde& befunde) {
     auto const absender = fall.getDatenLieferant();
     Hoechstlaenge const hoechstlaengen[]{
         {absender.name, 45, Meldung::AbsenderNameZuLang},
@@ -216,9 +220,7 @@ void pruefeMaxLaengen(Erklaerung const& fall, Befunde& befunde) {
         {fall.getEmailBescheidbenachrichtigung(), 290, Meldung::EmailAdresseZuLang},
         {fall.getSteuerFallId().veranlagungszeitraum.text, 4, Meldung::JahrNichtVierstellig},
     };
-    for (auto const& [text, laenge, meldung] : hoechstlaengen) {
-        if (text.size() > laenge) befunde.melde(kRegel1, meldung);
-    }
+    for (auto const& grenze : hoechstlaengen) pruefeMaxLaenge(grenze, befunde);
 }
 
 }  // namespace
@@ -240,7 +242,7 @@ bool VorsatzPruefer::pruefeVorsatz(data::ZElKSteuerFallBase const& fall, Unterfa
     if (befunde.keine()) pruefeXmlDatensatz(erklaerung, befunde);
     if (befunde.keine()) pruefeDatensatzFesterBreite(erklaerung, befunde);
     if (befunde.keine()) pruefeZiffernfelder(erklaerung, befunde);
-    if (befunde.keine()) pruefeMaxLaengen(erklaerung, befunde);
+    if (befunde.keine()) pruefeLaengen(erklaerung, befunde);
     return !befunde.keine();
 }
 

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string_view>
 
 #include <zelk/data/SteuerfallListe.h>
 #include <zelk/service/ZElKMasterValidierungsServiceImpl.h>
