@@ -17,4 +17,8 @@ int main() {
     std::cout << zelk::basis::makeSystemCheck(false) << '\n';
     auto const kern = getSharedLibVersionInfo(zelk::data::ZELK_BINARY_LIST_KERN, nullptr, nullptr);
     std::cout << std::ranges::count(kern, true, &SharedLibVersioninfoType::found) << '\n';
+
+    for (auto const* plugin : ZElKPluginManager::getInstanz()->getRegistriertePlugins()) {
+        std::cout << plugin->getName() << '\n';
+    }
 }
