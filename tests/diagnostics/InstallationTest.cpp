@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -51,7 +52,7 @@ Names inventory(Liste id, Unterfallart const* ufa = nullptr,
 /// Finds a run of lines in the log.
 auto hasLines(Names lines) {
     return testing::Truly([lines = std::move(lines)](Names const& log) {
-        return !std::ranges::search(log, lines).empty();
+        return std::search(log.begin(), log.end(), lines.begin(), lines.end()) != log.end();
     });
 }
 
