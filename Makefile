@@ -2,11 +2,17 @@
 
 PREFIX ?= /usr/local
 
-.PHONY: test sanitize lint format bench install clean
+.PHONY: demo test sanitize lint format bench install clean
 .NOTPARALLEL:
 
 # $(call build,PRESET[,CMAKE-OPTIONS])
 build = cmake --preset $(1) --log-level=WARNING $(2) && cmake --build --preset $(1)
+
+demo:
+	@scripts/setup.sh build
+	$(call build,release)
+	build/release/bin/zelk-pruefe examples/faelle/gueltig.fall
+	build/release/bin/zelk-pruefe examples/faelle/fehlerhaft.fall; test $$? = 1
 
 test:
 	@scripts/setup.sh build test

@@ -18,3 +18,12 @@ configure_file(cmake/zelk.pc.in zelk.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zelk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(DIRECTORY DESTINATION ${ZELK_INSTALL_HOME})
+
+# zelk_install_program(<target>)
+#
+# Installs a program so that it finds the libraries wherever the installation is moved.
+function(zelk_install_program target)
+    file(RELATIVE_PATH to_libdir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH $ORIGIN/${to_libdir})
+    install(TARGETS ${target})
+endfunction()

@@ -17,3 +17,30 @@ lib=$work/prefix/$2
 read -ra flags < <(PKG_CONFIG_PATH=$lib/pkgconfig pkg-config --cflags --libs zelk)
 "$CXX" "$here/host.cpp" -o "$work/host" "${flags[@]}"
 diff <("$work/host") <(printf '%s\n' A@2/3.1 610001001 "$(realpath -e "$lib/zelk")" 0 4 good)
+
+# Usage: expect EXIT-CODE TEXT COMMAND...   runs the command with an empty environment
+expect() {
+    local output code=0
+    output=$(env -i "${@:3}" 2>&1) || code=$?
+    [[ $code == "$1" && $output == *"$2"* ]] && return
+    printf '%s: expected %s and "%s", got %s and:\n%s\n' "${*:3}" "$1" "$2" "$code" "$output" >&2
+    return 1
+}
+
+# The installation has the host but not the made-up form, until a copy of the examples adds it.
+cp -r "$here/../../examples" "$work/examples"
+cd "$work/examples"
+expect 3 "Kein Plug-in" "$work/prefix/bin/zelk-pruefe" faelle/gueltig.fall
+[[ ! -e $lib/zelk/printxml ]]
+
+"$CMAKE" -S . -B build -Dzelk_DIR="$lib/cmake/zelk" >/dev/null
+"$CMAKE" --build build --parallel 4 >/dev/null
+"$CMAKE" --install build >/dev/null
+
+expect 1 "|9978|" build/zelk-minimal
+for pruefe in build/zelk-pruefe "$work/prefix/bin/zelk-pruefe"; do
+    expect 0 ": gültig" "$pruefe" faelle/gueltig.fall
+    expect 1 "Fehler 9978" "$pruefe" faelle/fehlerhaft.fall
+    expect 0 "imkerei, Fileversion: 2011.1.0.0" "$pruefe" --systemcheck
+    expect 0 "2011_10.xml, Fileversion: 2011.1.0.0" "$pruefe" --systemcheck
+done

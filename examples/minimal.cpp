@@ -1,0 +1,24 @@
+#include <iostream>
+#include <memory>
+
+#include <zelk/zelk.h>
+
+int main() {
+    using namespace zelk;
+    SteuerFallId const id(SteuerId(SteuerNummer("9198081508152")), Unterfallart(10),
+                          Veranlagungszeitraum(2011, "YYYY"));
+    auto* const factory = data::ZElKSteuerFallFactory::getFactory();
+    auto* const fall = factory->createSteuerFall(data::STEUERFALL_ERKLAERUNG, id);
+
+    // A key is sub-area, field, form number and line. Texts are ISO-8859-15.
+    fall->put({0, "9900101", 1, 1}, "Imkerei Sonnenhügel"_latin9, /*ersetzen=*/false);
+    fall->put({0, "9900103", 1, 1}, "29.02.2011", /*ersetzen=*/false);
+
+    std::unique_ptr<PruefErgebnis> const ergebnis(PruefErgebnisFactory::createPruefErgebnis(*fall));
+    auto const code = service::getMasterValidierungsService()->validate(*fall, *ergebnis);
+    if (code == service::ZELK_CHECK_FEHLER) {
+        std::cout << zelkutil::latin9ToUtf8(ergebnis->getText()) << '\n';
+    }
+    factory->releaseSteuerFall(fall);
+    return code;  // 0 valid, 1 errors, 3 no plug-in for this sub-case and year
+}

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "tests/examples/Faelle.h"
+#include "tests/support/Sandbox.h"
+
+namespace zelk {
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+using test::gueltigerFall;
+
+/// The exit code and the output.
+using Ende = std::pair<int, std::string>;
+
+/// The programs as a user calls them: in a folder of case files, with the default home folder.
+class Pruefe : public Test {
+protected:
+    Ende starte(std::string const& befehl) {
+        auto const ende =
+            test::run("cd '" + dir.path().string() + "' && env -u ZELK_HOME " + befehl);
+        return {ende.exitCode, ende.output};
+    }
+
+    Ende rufe(std::string const& argumente, std::string const& umgebung = "") {
+        return starte(umgebung + " '" PRUEFE "' " + argumente);
+    }
+
+    Ende pruefe(std::string const& text, std::string const& umgebung = "") {
+        dir.write("a.fall", text);
+        return rufe("a.fall", umgebung);
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(Pruefe, AcceptsAValidCaseHoweverItsLinesEnd) {
+    Ende const gueltig(0, "1 Fall geprüft: gültig\n");
+    EXPECT_EQ(pruefe(gueltigerFall()), gueltig);
+    EXPECT_EQ(pruefe("\xEF\xBB\xBF" + gueltigerFall({{"\n", "\r\n"}})), gueltig);
+    EXPECT_EQ(pruefe(gueltigerFall({{"@2 = 12\n", "@2 = 12"}})), gueltig);
+}
+
+TEST_F(Pruefe, PrintsEachFindingOfADeliveryWithItsPlace) {
+    dir.write("zwölf.fall", gueltigerFall({{"9900201@2", "#"}}));
+    dir.write("b.fall",
+              gueltigerFall({{"= Muster\n", "= B\n"}, {"Unterfallart", "#"}, {"Jahr ", "#"}}) +
+                  gueltigerFall({{"= Muster\n", "= C\n"}, {"508152", "508153"}}));
+    EXPECT_EQ(rufe("zwölf.fall b.fall"),
+              Ende(1, "Fall \"C\"\n"
+                      "    Fehler 5: Ungültige Steuernummer.\n"
+                      "zwölf.fall:39: Fall \"Muster\", Feld 9900202, Untersachbereich 2, "
+                      "Vordruck 1, Zeile 1\n"
+                      "    Fehler 99006: Standort und Völker gehören zusammen.\n"
+                      "3 Fälle geprüft: nicht gültig\n"));
+}
+
+TEST_F(Pruefe, HoldsTheCasesOfADeliveryAgainstEachOther) {
+    std::pair<std::string, std::string> const zweiter{"= Muster\n", "= B\n"};
+    std::pair<std::string, char const*> const cases[]{
+        {gueltigerFall(), "Fehler 10174"},
+        {gueltigerFall({{"Ticket", "#"}}), "Fehler 10170"},
+        {gueltigerFall({zweiter, {"= 9198\n", "= 1121\n"}}), "Fehler 10172"},
+        {gueltigerFall({zweiter, {"= 2011", "= 2012"}}), "Fehler 10173"},
+        {gueltigerFall({zweiter, {"= 10\n", "= 20\n"}}), "Fehler 99008"},
+        {gueltigerFall({{"= Muster\n", "= B|C\n"}}), "|10170|"},
+    };
+    EXPECT_THAT(pruefe(gueltigerFall() + gueltigerFall({zweiter})), Pair(0, HasSubstr("2 Fälle")));
+    for (auto const& [fall, meldung] : cases) {
+        EXPECT_THAT(pruefe(gueltigerFall() + fall), Pair(1, HasSubstr(meldung)));
+    }
+}
+
+TEST_F(Pruefe, RefusesWhatItCannotStoreWithFileAndLine) {
+    std::pair<std::string, char const*> const cases[]{
+        {"Strase = Weg", "Strase ist keine bekannte Angabe."},
+        {"Ticket = 2", "Ticket ist schon angegeben."},
+        {"Finanzamt = 9198x", "Finanzamt muss aus vier Ziffern bestehen."},
+        {"9900108 = 320", "9900108 ist schon angegeben"},
+        {"9900108/1.1 = 5", "9900108/1.1 ist schon angegeben"},
+        {"9900106.1000000 = 1,00", "9900106.1000000 ist schon angegeben oder hat eine zu hohe"},
+        {"9900106.4294967300 = 1,00", "9900106.4294967300 ist kein Feldschlüssel."},
+        {"9900106.4x = 1,00", "9900106.4x ist kein Feldschlüssel."},
+        {"9900106.4;9900106.5 = 1,00", "9900106.4;9900106.5 ist kein Feldschlüssel."},
+        {"9900106.4 1,00", "Erwartet wird: Name = Wert"},
+        {"9900106.4 =", "Erwartet wird: Name = Wert"},
+        {"= 1,00", "Erwartet wird: Name = Wert"},
+        {"9900201@3 = M\xFChlbach", "Die Zeile ist kein UTF-8"},
+        {"9900201@3 = Łódź", "Die Zeile ist kein UTF-8 oder passt nicht in ISO-8859-15."},
+        {"9900201@3 = a\0b"s, "Die Zeile enthält ein Steuerzeichen."},
+    };
+    for (auto const& [zeile, grund] : cases) {
+        EXPECT_THAT(pruefe(gueltigerFall() + zeile + "\n# more\n"),
+                    Pair(2, StartsWith("zelk-pruefe: a.fall:40: "s + grund)));
+    }
+    EXPECT_EQ(pruefe("\nTicket = 1\n" + gueltigerFall()),
+              Ende(2, "zelk-pruefe: a.fall:2: Erwartet wird: [Steuerfall]\n"));
+}
+
+TEST_F(Pruefe, NeverCallsValidWhatItHasNotChecked) {
+    EXPECT_THAT(pruefe("# nothing\n"), Pair(2, HasSubstr("a.fall: Die Datei enthält keinen")));
+    EXPECT_THAT(pruefe("[Steuerfall]"), Pair(1, HasSubstr("nicht gültig")));
+    EXPECT_THAT(pruefe(gueltigerFall({{"= 2011", "= 2012"}})),
+                Pair(3, HasSubstr("Kein Plug-in für Unterfallart 10 und Jahr 2012")));
+    EXPECT_THAT(pruefe(gueltigerFall(), "ZELK_HOME=."), Pair(3, HasSubstr("./plugins")));
+
+    std::pair<char const*, int> const aufrufe[]{
+        {"a.fall fehlt.fall", 2},
+        {"a.fall .", 2},
+        {"", 2},
+        {"a.fall --jahr", 2},
+        {"a.fall --systemcheck", 2},
+        {"--jahr 11 a.fall", 2},
+        {"--jahr 2012 a.fall", 3},
+        {"--unterfallart 20 a.fall", 3},
+    };
+    for (auto const& [argumente, exitCode] : aufrufe) {
+        EXPECT_THAT(rufe(argumente), Pair(exitCode, StartsWith("zelk-pruefe: "))) << argumente;
+    }
+}
+
+TEST_F(Pruefe, FailsEvenWhenTheCheckResultKeepsNoFinding) {
+    EXPECT_EQ(pruefe(gueltigerFall({{"500,05", "500,04"}}), "ZELK_FEHLER_MAX=0"),
+              Ende(1, "1 Fall geprüft: nicht gültig\n"));
+    EXPECT_EQ(pruefe(gueltigerFall() + "?", "ZELK_FEHLER_MAX=0"),
+              Ende(2, "zelk-pruefe: a.fall:40: Lesefehler.\n"));
+}
+
+TEST_F(Pruefe, ExplainsItself) {
+    EXPECT_THAT(rufe("--help"), Pair(0, StartsWith("Aufruf: zelk-pruefe")));
+}
+
+TEST_F(Pruefe, SystemcheckShowsPluginAndTemplateWithTheirVersions) {
+    EXPECT_THAT(
+        rufe("--systemcheck", "ZELK_SYSTEMCHECK_LABELS=1"),
+        Pair(0, AllOf(HasSubstr("libzelkbasis"), ContainsRegex("imkerei,[^\n]*2011\\.1\\.0\\.0"),
+                      ContainsRegex("2011_10\\.xml[^\n]*2011\\.1\\.0\\.0"),
+                      HasSubstr("imkerei-2011.1"))));
+    EXPECT_THAT(rufe("--systemcheck", "ZELK_HOME=."), Pair(1, HasSubstr("610001001")));
+}
+
+TEST_F(Pruefe, TheMinimalHostReportsItsWrongDate) {
+    EXPECT_EQ(
+        starte("'" MINIMAL "'"),
+        Ende(1, "9198081508152|9900103|000000|01|00001||1|9978|Datumsfehler: Der Monat Februar "
+                "hat nur 28 Tage!\n"));
+}
+
+}  // namespace
+}  // namespace zelk
