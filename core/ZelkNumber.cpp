@@ -42,7 +42,7 @@ ZelkNumber const& ZelkNumber::getUndefined() {
     return undefined;
 }
 
-ZelkNumber::ZelkNumber(std::int64_t numerator, std::int64_t denominator) {
+ZelkNumber::ZelkNumber(ZelkSafeInt numerator, ZelkSafeInt denominator) {
     assign(numerator, denominator, true);
 }
 
@@ -133,23 +133,23 @@ ZelkNumber ZelkNumber::operator/(ZelkNumber const& other) const {
     return ZelkNumber(*this) /= other;
 }
 
-ZelkNumber ZelkNumber::operator+(std::int64_t integer) const {
+ZelkNumber ZelkNumber::operator+(ZelkSafeInt integer) const {
     ZelkNumber sum = *this;
     sum.zaehler += nenner * integer;
     return sum;
 }
 
-ZelkNumber ZelkNumber::operator-(std::int64_t integer) const {
+ZelkNumber ZelkNumber::operator-(ZelkSafeInt integer) const {
     ZelkNumber difference = *this;
     difference.zaehler -= nenner * integer;
     return difference;
 }
 
-ZelkNumber ZelkNumber::operator*(std::int64_t integer) const {
+ZelkNumber ZelkNumber::operator*(ZelkSafeInt integer) const {
     return *this * ZelkNumber(integer, 1);
 }
 
-ZelkNumber ZelkNumber::operator/(std::int64_t integer) const {
+ZelkNumber ZelkNumber::operator/(ZelkSafeInt integer) const {
     return *this / ZelkNumber(integer, 1);
 }
 
@@ -167,15 +167,15 @@ bool ZelkNumber::operator>(ZelkNumber const& other) const noexcept {
     return other < *this;
 }
 
-bool ZelkNumber::operator==(std::int64_t integer) const noexcept {
+bool ZelkNumber::operator==(ZelkSafeInt integer) const noexcept {
     return *this == ZelkNumber(integer, 1);
 }
 
-bool ZelkNumber::operator<(std::int64_t integer) const noexcept {
+bool ZelkNumber::operator<(ZelkSafeInt integer) const noexcept {
     return *this < ZelkNumber(integer, 1);
 }
 
-bool ZelkNumber::operator>(std::int64_t integer) const noexcept {
+bool ZelkNumber::operator>(ZelkSafeInt integer) const noexcept {
     return *this > ZelkNumber(integer, 1);
 }
 

@@ -17,6 +17,8 @@
 /// undefined. An operation that leaves the 64-bit range, if only on the way to its result, throws
 /// `ZelkException` and changes nothing. Comparisons are exact and never throw.
 ///
+/// An operand is a number or an integer. `x + 0.5` does not compile: write `x + ZelkNumber(0.5)`.
+///
 /// Any number of threads may read one number. `kuerzen(true)` counts as writing.
 class ZELKBASIS_EXPORT ZelkNumber {
 public:
@@ -30,7 +32,7 @@ public:
     };
 
     /// Undefined when the denominator is 0.
-    ZelkNumber(std::int64_t numerator, std::int64_t denominator);
+    ZelkNumber(ZelkSafeInt numerator, ZelkSafeInt denominator);
 
     /// Rounds commercially to four places. Undefined for NaN and for a value out of range.
     explicit ZelkNumber(double value);
@@ -55,10 +57,10 @@ public:
     [[nodiscard]] ZelkNumber operator/(ZelkNumber const& other) const;
 
     /// Adding or subtracting an integer keeps the denominator: 0/100 plus 1 is 100/100.
-    [[nodiscard]] ZelkNumber operator+(std::int64_t integer) const;
-    [[nodiscard]] ZelkNumber operator-(std::int64_t integer) const;
-    [[nodiscard]] ZelkNumber operator*(std::int64_t integer) const;
-    [[nodiscard]] ZelkNumber operator/(std::int64_t integer) const;
+    [[nodiscard]] ZelkNumber operator+(ZelkSafeInt integer) const;
+    [[nodiscard]] ZelkNumber operator-(ZelkSafeInt integer) const;
+    [[nodiscard]] ZelkNumber operator*(ZelkSafeInt integer) const;
+    [[nodiscard]] ZelkNumber operator/(ZelkSafeInt integer) const;
 
     /// Neither is less than the other, and both are defined or both are not.
     [[nodiscard]] bool operator==(ZelkNumber const& other) const noexcept;
@@ -67,9 +69,9 @@ public:
     [[nodiscard]] bool operator<(ZelkNumber const& other) const noexcept;
     [[nodiscard]] bool operator>(ZelkNumber const& other) const noexcept;
 
-    [[nodiscard]] bool operator==(std::int64_t integer) const noexcept;
-    [[nodiscard]] bool operator<(std::int64_t integer) const noexcept;
-    [[nodiscard]] bool operator>(std::int64_t integer) const noexcept;
+    [[nodiscard]] bool operator==(ZelkSafeInt integer) const noexcept;
+    [[nodiscard]] bool operator<(ZelkSafeInt integer) const noexcept;
+    [[nodiscard]] bool operator>(ZelkSafeInt integer) const noexcept;
 
     /// Drops the sign of this very number.
     ZelkNumber& abs();

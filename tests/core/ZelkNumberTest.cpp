@@ -1,4 +1,6 @@
+#include <functional>
 #include <limits>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,15 @@ void expectHeld(std::initializer_list<std::pair<N, char const*>> cases) {
         ++row;
     }
 }
+
+template <typename T>
+constexpr bool kIsOperand =
+    std::is_invocable_v<std::plus<>, N, T> || std::is_invocable_v<std::minus<>, N, T> ||
+    std::is_invocable_v<std::multiplies<>, N, T> || std::is_invocable_v<std::divides<>, N, T> ||
+    std::is_invocable_v<std::less<>, N, T> || std::is_invocable_v<std::greater<>, N, T> ||
+    std::is_invocable_v<std::equal_to<>, N, T> || std::is_constructible_v<N, T, int>;
+
+static_assert(kIsOperand<int> && !kIsOperand<double> && !kIsOperand<float>);
 
 TEST(ZelkNumber, ReadsGermanTexts) {
     std::pair<char const*, char const*> const cases[]{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <iosfwd>
 
@@ -11,6 +12,8 @@
 class ZELKUTIL_EXPORT ZelkSafeInt {
 public:
     constexpr ZelkSafeInt(std::int64_t value = 0) noexcept : value_(value) {}
+    /// It would silently lose its decimals.
+    ZelkSafeInt(std::floating_point auto value) = delete;
 
     [[nodiscard]] constexpr std::int64_t value() const noexcept { return value_; }
 
