@@ -47,9 +47,7 @@ ZelkNumber::ZelkNumber(ZelkSafeInt numerator, ZelkSafeInt denominator) {
 }
 
 ZelkNumber::ZelkNumber(double value) : ZelkNumber(NoValue{}) {
-    // Two statements, so that no compiler fuses them and rounds once instead of twice.
-    double const scaled = value * kDoubleDenominator;
-    double const shifted = scaled + std::copysign(0.5, value);
+    double const shifted = value * kDoubleDenominator + std::copysign(0.5, value);
     if (std::abs(shifted) < kInt64Limit) {
         assign(static_cast<std::int64_t>(shifted), kDoubleDenominator, true);
     }
