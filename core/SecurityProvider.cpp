@@ -3,14 +3,18 @@
 
 #include "core/Pattern.h"
 #include "core/herstellernummern.h"
+#include "platform/util/Immortal.h"
 
 namespace {
 
 constexpr std::int32_t kKleinsteDreistelligeNummer = 100;
 
+struct VrzGruppe {
+    zelk::Pattern muster{zelk::hersteller::kVrzGruppe};
+};
+
 bool istInVrzGruppe(std::int32_t nummer) {
-    static zelk::Pattern const muster(zelk::hersteller::kVrzGruppe);
-    return muster.matches(zelk::zelkutil::int2String(nummer));
+    return zelk::zelkutil::immortal<VrzGruppe>().muster.matches(zelk::zelkutil::int2String(nummer));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <zelk/kataloge.h>
 #include <zelk/util/Random.h>
 
+#include "platform/util/Immortal.h"
+
 namespace zelk {
 namespace {
 
@@ -62,6 +64,45 @@ constexpr std::array<std::string_view, 2> kTestmerker{"700000001", "700000004"};
 
 constexpr std::size_t kVanonummerLaenge = 3;
 
+std::vector<std::string> alleVerfahren() {
+    using namespace verfahren;
+    return {kAnmeldung,     kErklaerung, kExtern, kBilanz,   kKapESt,       kLohn,
+            kDatenabholung, kFT,         kLohn2,  kFTintern, kKontoabfrage, kKMV};
+}
+
+std::vector<std::string> alleVorgaenge() {
+    using namespace vorgang;
+    // clang-format off
+    return {kSendSig, kSendAuth, kSendAuthPart, kSendAuthOffline, kSendAuthOfflinePart, kSendNoSig,
+            kSendNoSigOffline, kSendNoSigOfflinePart, kEomExport, kExport};
+    // clang-format on
+}
+
+std::vector<std::string> alleDatenarten() {
+    using namespace datenart;
+    // clang-format off
+    return {
+        kESt, kEStBeschraenkt, kUSt, kGSt, kGewSt, kGewStZ, kKSt, kFEIN, kEUER, k34a, kUStVA, kLStA,
+        kLStB, kProtokollAnforderung, kKFZD, kVVAM, kKontoabfrage, kRegistrierung,
+        kAntraegeUndRechte, kAntraegeRechteLoeschen, kQuendaLohn2Daten, kDUeAnmelden, kDUeAbmelden,
+        kDUeUmmelden, kKapEStA, kKapEStInvStG, kBilanz, kQuendaFTDaten, kZMDO,
+        kQuendaErklaerungDaten, kLohnersatzleistung, kZuwendungsbestaetigung, kQuendaKMVDaten};
+    // clang-format on
+}
+
+struct Kataloge {
+    Kataloge() { std::erase(vorgaengeOhneSendSig, vorgang::kSendSig); }
+
+    std::vector<std::string> verfahren = alleVerfahren();
+    std::vector<std::string> vorgaenge = alleVorgaenge();
+    std::vector<std::string> vorgaengeOhneSendSig = alleVorgaenge();
+    std::vector<std::string> datenarten = alleDatenarten();
+};
+
+Kataloge const& kataloge() {
+    return zelkutil::immortal<Kataloge>();
+}
+
 Zuordnung const* zuordnungFuer(Unterfallart const& ufa) {
     auto const* const zuordnung = std::ranges::find_if(
         kZuordnungen, [&ufa](Zuordnung const& zeile) { return zeile.ufa == ufa; });
@@ -77,11 +118,7 @@ std::string const& eintragOder(std::vector<std::string> const& katalog, std::str
 }  // namespace
 
 std::vector<std::string> const& getUnterstuetzteVerfahren() {
-    using namespace verfahren;
-    static std::vector<std::string> const katalog{kAnmeldung, kErklaerung, kExtern,        kBilanz,
-                                                  kKapESt,    kLohn,       kDatenabholung, kFT,
-                                                  kLohn2,     kFTintern,   kKontoabfrage,  kKMV};
-    return katalog;
+    return kataloge().verfahren;
 }
 
 std::string const& getVerfahrenFromString(std::string_view name) {
@@ -94,18 +131,7 @@ std::string const& getVerfahrenForUnterfallart(Unterfallart const& ufa) {
 }
 
 std::vector<std::string> const& getUnterstuetzteVorgaenge() {
-    using namespace vorgang;
-    static std::vector<std::string> const katalog{kSendSig,
-                                                  kSendAuth,
-                                                  kSendAuthPart,
-                                                  kSendAuthOffline,
-                                                  kSendAuthOfflinePart,
-                                                  kSendNoSig,
-                                                  kSendNoSigOffline,
-                                                  kSendNoSigOfflinePart,
-                                                  kEomExport,
-                                                  kExport};
-    return katalog;
+    return kataloge().vorgaenge;
 }
 
 std::string const& getVorgangFromString(std::string_view name) {
@@ -113,16 +139,7 @@ std::string const& getVorgangFromString(std::string_view name) {
 }
 
 std::vector<std::string> const& getUnterstuetzeDatenarten() {
-    using namespace datenart;
-    // clang-format off
-    static std::vector<std::string> const katalog{
-        kESt, kEStBeschraenkt, kUSt, kGSt, kGewSt, kGewStZ, kKSt, kFEIN, kEUER, k34a, kUStVA, kLStA,
-        kLStB, kProtokollAnforderung, kKFZD, kVVAM, kKontoabfrage, kRegistrierung,
-        kAntraegeUndRechte, kAntraegeRechteLoeschen, kQuendaLohn2Daten, kDUeAnmelden, kDUeAbmelden,
-        kDUeUmmelden, kKapEStA, kKapEStInvStG, kBilanz, kQuendaFTDaten, kZMDO,
-        kQuendaErklaerungDaten, kLohnersatzleistung, kZuwendungsbestaetigung, kQuendaKMVDaten};
-    // clang-format on
-    return katalog;
+    return kataloge().datenarten;
 }
 
 std::string const& getDatenartFromString(std::string_view name) {
@@ -159,12 +176,7 @@ bool istVorgangAuthentifiziert(std::string_view name) {
 }
 
 std::vector<std::string> const& getUnterstuetzteVorgaenge() {
-    static std::vector<std::string> const katalog = [] {
-        auto vorgaenge = zelk::getUnterstuetzteVorgaenge();
-        std::erase(vorgaenge, vorgang::kSendSig);
-        return vorgaenge;
-    }();
-    return katalog;
+    return kataloge().vorgaengeOhneSendSig;
 }
 
 }  // namespace zelkbasis

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,20 @@ TEST(Kataloge, KnowTheAuthenticatedOperations) {
     for (std::size_t i = 0; i < alle.size(); ++i) {
         EXPECT_EQ(zelkbasis::istVorgangAuthentifiziert(alle[i]), i >= 1 && i <= 4) << alle[i];
     }
+}
+
+TEST(Kataloge, OutliveTheHostsStaticObjects) {
+    static constexpr auto kAsk = [] {
+        std::cerr << getVerfahrenFromString("QuendaDatenabholung") << ' '
+                  << zelkbasis::getUnterstuetzteVorgaenge().front() << ';';
+    };
+    auto const askNowAndLastOfAll = [] {
+        std::atexit(kAsk);
+        kAsk();
+        std::exit(0);
+    };
+    EXPECT_EXIT(askNowAndLastOfAll(), testing::ExitedWithCode(0),
+                testing::Eq("QuendaDatenabholung send-Auth;QuendaDatenabholung send-Auth;"));
 }
 
 TEST(Testmerker, TellsRealCasesFromTestsAndFromNonsense) {
