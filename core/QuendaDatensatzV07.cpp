@@ -25,7 +25,8 @@ QuendaDatensatzV07::QuendaDatensatzV07(std::string_view unterfallart, std::strin
     schreibe(satz.subspan<68, 8>(), feld68);
     schreibe(satz.subspan<76, 6>(), feld76);
     schreibe(satz.subspan<82, 5>(), feld82);
-    if (unterfallart == zelk::unterfallart::kZD.text)
+    if (unterfallart == zelk::unterfallart::kZD.text) {
         schreibe(satz.subspan<87, 169>(), zdText, ' ');
+    }
     schreibe(satz.subspan<256, 9>(), zelk::zelkutil::formatLeft(feld256, 9, '0'));
 }

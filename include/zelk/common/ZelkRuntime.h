@@ -24,7 +24,8 @@ public:
     ZelkRuntime& operator=(ZelkRuntime const&) = delete;
     virtual ~ZelkRuntime();
 
-    /// The process-wide context, never null. The `ObjectLifetimeManager` owns it.
+    /// The process-wide context, never null. The `ObjectLifetimeManager` owns it and deletes it
+    /// at exit, so the destructor of a static object must ask again and may get a fresh one.
     [[nodiscard]] static ZelkRuntime* getRuntime();
 
     [[nodiscard]] zelk_betriebsmodus_t getBetriebsModus() const { return betriebsModus_; }

@@ -44,6 +44,8 @@ TEST(ZelkSafeInt, ReachesTheLimits) {
 }
 
 TEST(ZelkDate, KnowsTheCalendar) {
+    ZelkDate const date(2012, 2, 29);
+    EXPECT_EQ(std::tuple(date.getYear(), date.getMonth(), date.getDay()), std::tuple(2012, 2, 29));
     EXPECT_EQ(ZelkDate(2011, 1, 1).getDayOfTheYear(), 1);
     EXPECT_EQ(ZelkDate(2012, 12, 31).getDayOfTheYear(), 366);
     EXPECT_THROW(ZelkDate(2011, 2, 29), ZelkException);

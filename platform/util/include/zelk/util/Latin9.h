@@ -102,6 +102,9 @@ inline constexpr ExactBytes<Literal.size> kLatin9Bytes{Literal.bytes};
 
 /// The ISO-8859-15 form of a literal: `"Ungültige Steuernummer."_latin9`. Like any string literal
 /// it is a constant array of `char` that ends with a NUL.
+///
+/// Clang 14 crashes on one in the braced list of a constant `std::vector<std::string>` or a like
+/// container. Make the elements `std::string_view` there, or use a plain array.
 template <zelk::zelkutil::detail::Latin9Literal Literal>
 constexpr auto const& operator""_latin9() {
     return zelk::zelkutil::detail::kLatin9Bytes<Literal>.bytes;

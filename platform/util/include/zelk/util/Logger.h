@@ -25,6 +25,7 @@ struct Entry {
 /// Has every entry handed to the callback from now on; an empty one ends that. Calls never overlap,
 /// and none to the previous callback is under way when this returns. What the callback throws or
 /// logs itself is dropped; it must not call `setCallback` or change the log's settings.
+/// The library logs while the process exits, too: remove the callback before what it uses is gone.
 ZELKUTIL_EXPORT void setCallback(std::function<void(Entry const&)> callback);
 
 /// Whether an entry of this level would reach a destination.
