@@ -15,6 +15,7 @@
 #include <zelk/util/GUIService.h>
 
 #include "core/Pattern.h"
+#include "platform/util/Immortal.h"
 #include "refdata/Meldung.h"
 #include "validation/ValidierungsLogger.h"
 
@@ -106,10 +107,12 @@ std::optional<Meldung> ersterWiderspruch(data::SteuerfallListe const& faelle, st
     return std::nullopt;
 }
 
+struct Ticket {
+    Pattern muster{R"(([[:alpha:]]|[!"#%&'()*,\-./:;?@[\\\]_{}]|[[:space:]]|[[:digit:]]){1,32})"};
+};
+
 bool istNutzdatenTicket(std::string_view text) {
-    static Pattern const ticket(
-        R"(([[:alpha:]]|[!"#%&'()*,\-./:;?@[\\\]_{}]|[[:space:]]|[[:digit:]]){1,32})");
-    return ticket.matches(text);
+    return zelkutil::immortal<Ticket>().muster.matches(text);
 }
 
 }  // namespace
