@@ -33,7 +33,7 @@ cd "$work/examples"
 expect 3 "Kein Plug-in" "$work/prefix/bin/zelk-pruefe" faelle/gueltig.fall
 [[ ! -e $lib/zelk/printxml ]]
 
-"$CMAKE" -S . -B build -Dzelk_DIR="$lib/cmake/zelk" >/dev/null
+"$CMAKE" -S . -B build --fresh -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 "$CMAKE" --build build --parallel 4 >/dev/null
 "$CMAKE" --install build >/dev/null
 
