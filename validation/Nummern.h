@@ -3,10 +3,14 @@
 /// @file
 /// How the numbers of a key and a caller's arguments select the occurrences of a field.
 
-#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include <zelk/FeldSchluessel.h>
+#include <zelk/SteuerFallFeldWerte.h>
+#include <zelk/util/Logger.h>
 
 namespace zelk {
 
@@ -25,29 +29,39 @@ namespace zelk {
     return istOffen(nummer) ? argument : nummer;
 }
 
-/// Consecutive numbers for a range-based loop. It counts in 64 bits, so the loop also ends when the
-/// last number is the highest there is.
-class Nummern {
-public:
-    struct Iterator {
-        std::uint32_t operator*() const { return static_cast<std::uint32_t>(nummer); }
-        void operator++() { ++nummer; }
-        bool operator==(Iterator const&) const = default;
+/// One number, which the store is given as it is, or none for all up to the field's highest.
+using Nummer = std::optional<std::uint32_t>;
 
-        std::uint64_t nummer;
-    };
+[[nodiscard]] constexpr Nummer jedeFalls(bool jede, std::uint32_t nummer) {
+    return jede ? std::nullopt : Nummer(nummer);
+}
 
-    /// Both ends belong to it. It is empty when `bis` is below `von`.
-    Nummern(std::uint32_t von, std::uint32_t bis)
-        : begin_{von}, end_{std::max<std::uint64_t>(von, std::uint64_t{bis} + 1)} {}
-    explicit Nummern(std::uint32_t einzige) : Nummern(einzige, einzige) {}
-
-    [[nodiscard]] Iterator begin() const { return begin_; }
-    [[nodiscard]] Iterator end() const { return end_; }
-
-private:
-    Iterator begin_;
-    Iterator end_;
+/// Positions of one field. Sub-areas count from 0, form instances and lines from 1.
+struct Auswahl {
+    Nummer usb;
+    Nummer lfNrVordruck;
+    Nummer zeilenIndex;
 };
+
+/// What a walk does with consecutive positions that hold no value.
+enum class Luecken {
+    Besuchen,
+    /// Visits only enough of them to show that there is a gap. The time then follows the number of
+    /// values, however high their positions are.
+    Abkuerzen
+};
+
+/// The store logs each `existiertFeld` at this level.
+inline constexpr auto kExistenzLevel = logger::Level::Debug;
+
+/// For a walk in which each empty position leaves a line of this level in the log.
+[[nodiscard]] inline Luecken lueckenBei(logger::Level level) {
+    return logger::isEnabled(level) ? Luecken::Besuchen : Luecken::Abkuerzen;
+}
+
+/// Visits the selected positions in ascending order.
+void durchlaufe(SteuerFallFeldWerte const& werte, std::string const& feldkennung,
+                Auswahl const& auswahl, Luecken luecken,
+                std::function<void(FeldPosition const&)> const& besuche);
 
 }  // namespace zelk

@@ -174,17 +174,12 @@ bool PruefErgebnisImpl::addZuFeld(Befund const& befund, FeldSchluessel const& ke
 void PruefErgebnisImpl::addZuWerten(Befund const& befund, FeldSchluessel const& auswahl) {
     auto const& fall = gebundenerFall();
     auto const& name = auswahl.Feldkennung;
-    auto const vordrucke = auswahl.LfNrVordruck == 0 ? Nummern(1, fall.getMaxLfNrVordruck(name))
-                                                     : Nummern(auswahl.LfNrVordruck);
-    for (auto const lfNr : vordrucke) {
-        auto const zeilen = auswahl.ZeilenIndex == 0
-                                ? Nummern(1, fall.getMaxZeilenIndex(name, lfNr))
-                                : Nummern(auswahl.ZeilenIndex);
-        for (auto const zeile : zeilen) {
-            FeldSchluessel const key(auswahl.USB, name, lfNr, zeile);
-            if (fall.existiertFeld(key)) add(befund, key);
-        }
-    }
+    Auswahl const orte{0, jedeFalls(auswahl.LfNrVordruck == 0, auswahl.LfNrVordruck),
+                       jedeFalls(auswahl.ZeilenIndex == 0, auswahl.ZeilenIndex)};
+    durchlaufe(fall, name, orte, lueckenBei(kExistenzLevel), [&](FeldPosition const& ort) {
+        FeldSchluessel const key(auswahl.USB, name, ort.lfNrVordruck, ort.zeilenIndex);
+        if (fall.existiertFeld(key)) add(befund, key);
+    });
 }
 
 void PruefErgebnisImpl::add(Befund const& befund, FeldSchluessel const& key) {

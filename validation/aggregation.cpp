@@ -9,11 +9,7 @@
 #include "core/BasisLogger.h"
 #include "validation/Nummern.h"
 
-using zelk::fallsNull;
-using zelk::fallsOffen;
-using zelk::istOffen;
-using zelk::kAlle;
-using zelk::Nummern;
+using namespace zelk;
 
 namespace {
 
@@ -65,21 +61,16 @@ private:
                                                 std::string const&) const {
         return false;
     }
+    [[nodiscard]] virtual Luecken luecken() const { return lueckenBei(kExistenzLevel); }
 
     void besucheFeld(SteuerFallFeldWerte const& werte, std::string const& name,
-                     FeldPosition const& auswahl) {
-        bool const jederUsb = auswahl.usb == kAlle;
-        for (auto const usb : jederUsb ? Nummern(0, werte.getMaxUSB(name)) : Nummern(auswahl.usb)) {
-            auto const vordrucke = auswahl.lfNrVordruck == kAlle
-                                       ? Nummern(1, werte.getMaxLfNrVordruck(usb, name))
-                                       : Nummern(auswahl.lfNrVordruck);
-            for (auto const lfNr : vordrucke) {
-                auto const zeilen = auswahl.zeilenIndex == kAlle
-                                        ? Nummern(1, werte.getMaxZeilenIndex(usb, name, lfNr))
-                                        : Nummern(auswahl.zeilenIndex);
-                for (auto const zeile : zeilen) besuche({werte, name, usb, lfNr, zeile, jederUsb});
-            }
-        }
+                     FeldPosition const& nummern) {
+        auto const jede = [](std::uint32_t nummer) { return jedeFalls(nummer == kAlle, nummer); };
+        Auswahl const auswahl{jede(nummern.usb), jede(nummern.lfNrVordruck),
+                              jede(nummern.zeilenIndex)};
+        durchlaufe(werte, name, auswahl, luecken(), [&](FeldPosition const& ort) {
+            besuche({werte, name, ort.usb, ort.lfNrVordruck, ort.zeilenIndex, !auswahl.usb});
+        });
     }
 };
 
@@ -94,7 +85,7 @@ class FeldWertAggregation : public FeldAggregation {
         if (gefunden) {
             verarbeiteWert(wert);
         } else {
-            zelk::kBasisLog.error(
+            kBasisLog.error(
                 "[FeldWertAggregation] - Feld {}@{}/{}.{} existiert nicht! Oder ist kein "
                 "numerischer Datentyp!",
                 v.feldkennung, v.usb, v.lfNrVordruck, v.zeilenIndex);
@@ -105,6 +96,7 @@ class FeldWertAggregation : public FeldAggregation {
                                         std::string const& feldkennung) const final {
         return !werte.isNumberType(feldkennung);
     }
+    [[nodiscard]] Luecken luecken() const final { return lueckenBei(logger::Level::Error); }
 };
 
 struct SummenKlasse final : FeldWertAggregation {
@@ -185,18 +177,34 @@ ZelkNumber ermittleOhneUSB(SteuerFallFeldWerte const& werte, FeldSchluesselListe
                                  fallsNull(zeilenIndex, kAlle));
 }
 
-std::uint32_t zaehleOhneUSB(SteuerFallFeldWerte const& werte, std::string const& name,
-                            std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) {
-    std::uint32_t anzahl = 0;
-    auto const vordrucke =
-        istOffen(lfNrVordruck) ? Nummern(1, werte.getMaxLfNrVordruck(name)) : Nummern(lfNrVordruck);
-    for (auto const lfNr : vordrucke) {
-        auto const zeilen = istOffen(zeilenIndex) ? Nummern(1, werte.getMaxZeilenIndex(name, lfNr))
-                                                  : Nummern(zeilenIndex);
-        for (auto const zeile : zeilen) {
-            if (werte.existiertFeld(name, lfNr, zeile)) ++anzahl;
-        }
+/// Both ends belong to it, and from `kAlle` to `kAlle` means every line.
+struct Zeilenbereich {
+    [[nodiscard]] bool enthaelt(std::uint32_t zeile) const {
+        return von == kAlle ? bis == kAlle : von <= zeile && zeile <= bis;
     }
+
+    std::uint32_t von = 0;
+    std::uint32_t bis = kAlle;
+};
+
+Auswahl auswahlOhneUSB(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) {
+    return {0, jedeFalls(istOffen(lfNrVordruck), lfNrVordruck),
+            jedeFalls(istOffen(zeilenIndex), zeilenIndex)};
+}
+
+std::uint32_t zaehleOhneUSB(SteuerFallFeldWerte const& werte, FeldSchluessel const& key,
+                            std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
+                            Zeilenbereich const& bereich = {}) {
+    auto const& name = key.Feldkennung;
+    auto const auswahl = auswahlOhneUSB(fallsNull(key.LfNrVordruck, lfNrVordruck),
+                                        fallsNull(key.ZeilenIndex, zeilenIndex));
+    std::uint32_t anzahl = 0;
+    durchlaufe(werte, name, auswahl, lueckenBei(kExistenzLevel), [&](FeldPosition const& ort) {
+        if (bereich.enthaelt(ort.zeilenIndex) &&
+            werte.existiertFeld(name, ort.lfNrVordruck, ort.zeilenIndex)) {
+            ++anzahl;
+        }
+    });
     return anzahl;
 }
 
@@ -205,17 +213,18 @@ bool liegtZwischen(std::int64_t anzahl, std::int64_t min, std::int64_t max) {
     return anzahl >= min && (max < 0 || anzahl <= max);
 }
 
-/// The lines from `von` to `bis` that are worth asking for: the first, which keys with a line of
-/// their own need, and none behind the last stored one.
-Nummern summandenZeilen(SteuerFallFeldWerte const& werte, FeldSchluesselListe const& keys,
-                        std::uint32_t von, std::uint32_t bis) {
-    if (von > bis) return {von, bis};
-    auto const erste = von == kAlle ? 1 : von;
-    auto letzte = erste;
+/// The lines in which a summand may stand.
+std::set<std::uint32_t> summandenZeilen(SteuerFallFeldWerte const& werte,
+                                        FeldSchluesselListe const& keys, std::uint32_t lfNrVordruck,
+                                        Zeilenbereich const& bereich) {
+    std::set<std::uint32_t> zeilen;
     for (auto const& key : keys) {
-        letzte = std::max(letzte, werte.getMaxZeilenIndex(key.Feldkennung, 0));
+        durchlaufe(werte, key.Feldkennung, auswahlOhneUSB(lfNrVordruck, kAlle), Luecken::Abkuerzen,
+                   [&](FeldPosition const& ort) {
+                       if (bereich.enthaelt(ort.zeilenIndex)) zeilen.insert(ort.zeilenIndex);
+                   });
     }
-    return {erste, std::min(letzte, bis)};
+    return zeilen;
 }
 
 }  // namespace
@@ -295,17 +304,14 @@ std::uint32_t getAnzahl(SteuerFallFeldWerte const& werte, FeldSchluesselListe co
 std::uint32_t getAnzahl(SteuerFallFeldWerte const& werte, FeldSchluesselListe const& keys,
                         std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) {
     std::uint32_t anzahl = 0;
-    for (auto const& key : keys) {
-        anzahl += zaehleOhneUSB(werte, key.Feldkennung, fallsNull(key.LfNrVordruck, lfNrVordruck),
-                                fallsNull(key.ZeilenIndex, zeilenIndex));
-    }
+    for (auto const& key : keys) anzahl += zaehleOhneUSB(werte, key, lfNrVordruck, zeilenIndex);
     return anzahl;
 }
 
 bool checkFeldAnzahl(SteuerFallFeldWerte const& werte, FeldSchluesselListe const& keys,
                      USB const& usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
                      std::int32_t min, std::int32_t max) {
-    if (min == zelk::kAlleFelder) {
+    if (min == kAlleFelder) {
         return ermittle<AlleFelderAggregation>(werte, keys, usb, lfNrVordruck, zeilenIndex);
     }
     return liegtZwischen(getAnzahl(werte, keys, usb, lfNrVordruck, zeilenIndex), min, max);
@@ -315,18 +321,20 @@ bool checkFeldAnzahl(SteuerFallFeldWerte const& werte, FeldSchluesselListe const
                      std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex, std::int32_t min,
                      std::int32_t max) {
     return liegtZwischen(getAnzahl(werte, keys, lfNrVordruck, zeilenIndex),
-                         min == zelk::kAlleFelder ? std::ssize(keys) : min, max);
+                         min == kAlleFelder ? std::ssize(keys) : min, max);
 }
 
 bool checkSummeNichtAngegeben(SteuerFallFeldWerte const& werte, std::string const& summenFeld,
                               FeldSchluesselListe const& keys, std::uint32_t lfNrVordruck,
                               std::uint32_t vonZeile, std::uint32_t bisZeile) {
-    for (auto const zeile : summandenZeilen(werte, keys, vonZeile, bisZeile)) {
-        if (getAnzahl(werte, keys, lfNrVordruck, zeile) != 0) {
-            return werte.existiertFeld(FeldSchluessel(0, summenFeld, lfNrVordruck, 1));
-        }
-    }
-    return true;
+    if (vonZeile > bisZeile) return true;
+    bool const hatSummanden = std::ranges::any_of(keys, [&](FeldSchluessel const& key) {
+        // A key's own line counts wherever it lies, and line 0 stands for every line.
+        bool const ueberall = key.ZeilenIndex != 0 || vonZeile == 0;
+        auto const bereich = ueberall ? Zeilenbereich{} : Zeilenbereich{vonZeile, bisZeile};
+        return zaehleOhneUSB(werte, key, lfNrVordruck, kAlle, bereich) != 0;
+    });
+    return !hatSummanden || werte.existiertFeld(FeldSchluessel(0, summenFeld, lfNrVordruck, 1));
 }
 
 bool checkSummeNichtKorrektBerechnet(SteuerFallFeldWerte const& werte,
@@ -338,7 +346,7 @@ bool checkSummeNichtKorrektBerechnet(SteuerFallFeldWerte const& werte,
     if (!gefunden) return false;
 
     ZelkNumber berechnet(0, 1);
-    for (auto const zeile : summandenZeilen(werte, keys, vonZeile, bisZeile)) {
+    for (auto const zeile : summandenZeilen(werte, keys, lfNrVordruck, {vonZeile, bisZeile})) {
         for (auto const& key : keys) {
             auto const& summand = werte.getNumber(gefunden, key.Feldkennung, lfNrVordruck, zeile);
             if (gefunden) berechnet += summand;

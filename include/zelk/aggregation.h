@@ -15,6 +15,9 @@
 /// "any" when asked whether a value exists. In the functions without a `USB`, a form number or line
 /// of 0 stands for every one too.
 ///
+/// Empty positions cost no time unless the log is to name each of them: at error level for the sums
+/// and extremes, at debug level for the others.
+///
 /// All of them only read, on the caller's thread. Exceptions of the arithmetic pass through.
 
 #include <cstdint>

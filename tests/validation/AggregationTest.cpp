@@ -75,13 +75,13 @@ TEST_F(AggregationTest, ReadsNumbersInTheSubAreaOfTheKeyOrElseOfTheArgument) {
 }
 
 TEST_F(AggregationTest, LogsEachOccurrenceWithoutANumberButNoTextField) {
-    fall.put({0, "A", 1, 2}, "viel").put({0, "A", 1, 3}, "7").put("Text", "x");
+    fall.put({0, "A", 1, 4}, "viel").put({0, "A", 1, 5}, "7").put("Text", "x");
     LogCapture const log("error");
     EXPECT_EQ(summe(*fall, Keys("A;Text"), 0, 0), 7);
     EXPECT_EQ(summe(*fall, Keys("A;Text"), USB(0), 0, 0), 0);
 
     LogCapture::Lines erwartet;
-    for (std::string const ort : {"A@0/1.1", "A@0/1.2", "A@0/0.0"}) {
+    for (std::string const ort : {"A@0/1.1", "A@0/1.2", "A@0/1.3", "A@0/1.4", "A@0/0.0"}) {
         erwartet.push_back("[FeldWertAggregation] - Feld " + ort +
                            " existiert nicht! Oder ist kein numerischer Datentyp!");
     }
@@ -166,6 +166,52 @@ TEST_F(AggregationTest, ChecksACountAgainstItsBounds) {
         SCOPED_TRACE(testing::Message() << keys << " from " << min << " to " << max);
         EXPECT_EQ(checkFeldAnzahl(*fall, Keys(keys), 1, 0, min, max), ohneUsb);
         EXPECT_EQ(checkFeldAnzahl(*fall, Keys(keys), kJeder, 1, kAlle, min, max), mitUsb);
+    }
+}
+
+// A walk over every position would run into the time limit.
+TEST_F(AggregationTest, SpendsNoTimeOnEmptyPositions) {
+    constexpr auto kEnde = FeldPosition::kHoechsteNummer;
+    constexpr std::uint32_t kAnzahl = 100;
+    for (auto nummer = kEnde; nummer > kEnde - kAnzahl; --nummer) {
+        fall.put({nummer, "U", nummer, nummer}, "1").put({0, "A", nummer, nummer}, "2");
+    }
+    fall.put({0, "Summe", kEnde, 1}, "2");
+    Keys const keys("U;A");
+
+    EXPECT_EQ(summe(*fall, keys, kJeder, kAlle, kAlle), 3 * kAnzahl);
+    EXPECT_EQ(getAnzahl(*fall, keys, kJeder, kAlle, kAlle), 2 * kAnzahl);
+    EXPECT_EQ(getAnzahl(*fall, keys, kJeder, kEnde, kEnde), 2);
+    EXPECT_EQ(getAnzahl(*fall, keys, 0, 0), 2 * kAnzahl);
+    EXPECT_EQ(getMinUSB(*fall, keys), kEnde - kAnzahl + 1);
+    EXPECT_EQ(getMaxIndex(*fall, keys, USB(0), 0), kEnde);
+    EXPECT_FALSE(checkFeldAnzahl(*fall, keys, kJeder, kAlle, kAlle, kAlleFelder, kOhneGrenze));
+    EXPECT_TRUE(checkSummeNichtAngegeben(*fall, "Summe", keys, 0, 1, kEnde - kAnzahl));
+    EXPECT_FALSE(checkSummeNichtAngegeben(*fall, "Summe", keys, 0, kEnde, kAlle));
+    EXPECT_FALSE(checkSummeNichtKorrektBerechnet(*fall, "Summe", keys, kEnde, 1, kAlle));
+}
+
+TEST_F(AggregationTest, NoticesAGapOnEveryLevel) {
+    struct Row {
+        char const* name;
+        FeldPosition neben, auswahl;
+        bool vollstaendig;
+    };
+    for (auto const& [name, neben, auswahl, vollstaendig] : std::vector<Row>{
+             {"no gap", {1, 1, 2}, {kAlle, kAlle, kAlle}, true},
+             {"lines", {1, 1, 9}, {kAlle, kAlle, kAlle}, false},
+             {"forms", {1, 9, 1}, {kAlle, kAlle, 1}, false},
+             {"sub-areas", {9, 1, 1}, {kAlle, 1, 1}, false},
+             {"an empty form has no lines", {1, 9, 1}, {kAlle, kAlle, kAlle}, true},
+             {"an empty sub-area has no forms", {9, 1, 1}, {kAlle, kAlle, 1}, true},
+         }) {
+        CaseBuilder zwei(plugin.ufa, plugin.vz);
+        zwei.put({1, "U", 1, 1}, "1");
+        zwei.put({neben.usb, "U", neben.lfNrVordruck, neben.zeilenIndex}, "1");
+        EXPECT_EQ(checkFeldAnzahl(*zwei, Keys("U"), USB(auswahl.usb), auswahl.lfNrVordruck,
+                                  auswahl.zeilenIndex, kAlleFelder, kOhneGrenze),
+                  vollstaendig)
+            << name;
     }
 }
 

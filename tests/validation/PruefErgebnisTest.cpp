@@ -140,6 +140,15 @@ TEST_F(PruefErgebnisTest, ExpandsAKeyListOverTheStoredValues) {
     }
 }
 
+// A walk over every position would run into the time limit.
+TEST_F(PruefErgebnisTest, SpendsNoTimeOnEmptyPositions) {
+    constexpr auto kEnde = FeldPosition::kHoechsteNummer;
+    for (auto lfNr = kEnde; lfNr > kEnde - 5'000; --lfNr) fall.put({0, "A", lfNr, kEnde}, "x");
+    ScopedSetting const einer(zelkutil::Einstellung::FehlerMax, "1");
+    ergebnis->addFehler(regel, meldung, FeldSchluesselListe("A"), 0, 0, 0, "x");
+    EXPECT_EQ(orte(), "A@000000/995000.999999");
+}
+
 TEST_F(PruefErgebnisTest, HintsResolveAKeyListInTheirOwnWay) {
     fall.put({0, "A", 3, 1}, "x");
     struct Row {
