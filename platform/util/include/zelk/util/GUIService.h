@@ -23,6 +23,7 @@ public:
     /// These three may be called while the display is off, too; it should then show nothing.
     virtual void initDialog(Texte const& texte, std::int16_t position, std::int16_t count) = 0;
     virtual void updateDialog(Texte const& texte, std::int16_t position, std::int16_t count) = 0;
+    /// Must not throw: it is also called while an exception is under way.
     virtual void closeDialog() = 0;
 
 private:
