@@ -48,7 +48,7 @@ ZelkFinanzamtsDatenServiceImplLocal* ZelkFinanzamtsDatenServiceImplLocal::create
 
 ZelkFinanzamtsDatenServiceImplLocal::ZelkFinanzamtsDatenServiceImplLocal() {
     auto const trace = kLocalLog.constructor("ZelkFinanzamtsDatenServiceImplLocal");
-    binde(&verzeichnis_);
+    binde(&verzeichnis_.emplace());
 }
 
 ZelkFinanzamtsDatenServiceImpl* ZelkFinanzamtsDatenServiceImpl::create() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 
 #include <zelk/plugin/Erweiterungen.h>
 #include <zelk/service/ZElKFinanzamtsDatenService.h>
@@ -37,7 +38,8 @@ public:
     ZelkFinanzamtsDatenServiceImplLocal();
 
 private:
-    ZelkDataFinanzamtsDatenServiceErweiterungImpl verzeichnis_;
+    /// Made in the constructor's body, so that its traces lie within the constructor's.
+    std::optional<ZelkDataFinanzamtsDatenServiceErweiterungImpl> verzeichnis_;
 };
 
 /// Answers from a plug-in's directory.

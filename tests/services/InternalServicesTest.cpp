@@ -12,6 +12,15 @@ namespace {
 
 using testing::ElementsAre;
 
+TEST(FinanzamtsLocal, OpensItsDirectoryBetweenItsOwnTraces) {
+    test::LogCapture const log;
+    ZelkFinanzamtsDatenServiceImplLocal const service;
+    EXPECT_THAT(log.lines(),
+                ElementsAre("enter ctor ZelkFinanzamtsDatenServiceImplLocal",
+                            "enter ctor FinanzamtTabelle()", "leave ctor FinanzamtTabelle()",
+                            "leave ctor ZelkFinanzamtsDatenServiceImplLocal"));
+}
+
 TEST(FinanzamtsPlugin, AnswersOnceItIsInstalled) {
     test::TempHome const home;
     test::LogCapture const log("warn");
