@@ -78,6 +78,7 @@ public:
     using ZElKPlugin::ZElKPlugin;
 
     /// Offers a service for a sub-case and a year, with that year's quarters, months and days.
+    /// The year 0 serves the default period, for a sub-case that has none.
     /// @throws zelk::exception::ZelkException when the factory is empty.
     ZElKValidierungsServiceErweiterung& biete(Unterfallart const& ufa, std::int32_t jahr,
                                               ZElKValidierungsServiceErweiterung::Fabrik fabrik);

@@ -8,6 +8,8 @@
 #include <zelk/plugin/ZElKPlugin.h>
 #include <zelk/plugin/export.h>
 
+/// Hears of the plug-ins, one at a time, while the manager keeps other threads waiting. Each
+/// plug-in is complete by then and stays the manager's.
 class ZELKPLUGIN_EXPORT PluginObserver {
 public:
     virtual ~PluginObserver();
