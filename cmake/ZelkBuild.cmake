@@ -60,8 +60,10 @@ function(zelk_add_library name)
     target_compile_features(${library} PUBLIC cxx_std_20)
     # Process-wide objects of one library refer to code of the others until the process ends.
     target_link_options(${library} PRIVATE LINKER:-z,nodelete)
+    target_link_options(${library} PRIVATE LINKER:--version-script=${ZELK_VERSION_SCRIPT})
     set_target_properties(${library} PROPERTIES
         EXPORT_NAME ${name}
+        LINK_DEPENDS ${ZELK_VERSION_SCRIPT}
         VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}
         SOVERSION ${PROJECT_VERSION_MAJOR}
         INSTALL_RPATH $ORIGIN)

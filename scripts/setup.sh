@@ -8,7 +8,7 @@ packages_of() {
     build) echo g++ cmake ninja-build libboost-dev libfmt-dev libspdlog-dev ;;
     test) echo libgtest-dev libgmock-dev pkgconf ;;
     clang) echo clang libclang-rt-dev llvm ;;
-    lint) echo clang-format clang-tidy ;;
+    lint) echo clang-format clang-tidy jq ;;
     bench) echo libbenchmark-dev libktoblzcheck1-dev ;;
     *) echo "setup.sh: unknown group $1" >&2 && return 2 ;;
     esac

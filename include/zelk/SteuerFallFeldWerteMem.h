@@ -117,7 +117,7 @@ private:
     struct Iteratoren {
         static constexpr std::size_t kLimit = 10;
 
-        Iterator* uebernimm(std::unique_ptr<Iterator> neu);
+        ZELKBASIS_NO_EXPORT Iterator* uebernimm(std::unique_ptr<Iterator> neu);
         void invalidiere() { verwalter.invalidateAll(Iterator::kStrukturGeaendert); }
 
         SteuerFallFeldObjektIteratorVerwalter verwalter{kLimit};
@@ -125,7 +125,7 @@ private:
     };
 
     template <typename Wert>
-    int speichere(FeldSchluessel const& key, Wert const& wert, bool ersetzen);
+    ZELKBASIS_NO_EXPORT int speichere(FeldSchluessel const& key, Wert const& wert, bool ersetzen);
     zelk::data::FeldWerteInfo& findeOderErzeugeFeld(std::string const& feldkennung);
     [[nodiscard]] zelk::data::FeldWerteInfo const& feld(std::string const& feldkennung) const;
     [[nodiscard]] Markierungen const& markierungen(VordruckId const& vordruck) const;

@@ -107,5 +107,5 @@ private:
     constexpr explicit ZelkNumber(NoValue) noexcept : gekuerzt(true) {}
 
     ZelkNumber& assign(ZelkSafeInt numerator, ZelkSafeInt denominator, bool defined);
-    ZelkNumber& addOrSubtract(ZelkNumber const& other, auto operation);
+    ZELKBASIS_NO_EXPORT ZelkNumber& addOrSubtract(ZelkNumber const& other, auto operation);
 };

@@ -55,8 +55,8 @@ public:
     void setVanonummer(std::string const& vanonummer) override;
 
 private:
-    bool putMitZusatz(FeldSchluessel const& key, auto const& wert, std::string const& zusatzText,
-                      bool ersetzen);
+    ZELKBASIS_NO_EXPORT bool putMitZusatz(FeldSchluessel const& key, auto const& wert,
+                                          std::string const& zusatzText, bool ersetzen);
 
     DatenartTraits const* datenartTraits_ = nullptr;
     std::unordered_map<FeldSchluessel, std::string, FeldSchluessel> zusatzTexte_;

@@ -51,7 +51,8 @@ private:
     [[nodiscard]] ZElKServiceErweiterung* finde(tag_erweiterung_typ typ, Unterfallart const& ufa,
                                                 Veranlagungszeitraum const& vz) const;
     template <typename Erweiterung>
-    [[nodiscard]] Erweiterung* finde(Unterfallart const& ufa, Veranlagungszeitraum const& vz) const;
+    [[nodiscard]] ZELKPLUGIN_NO_EXPORT Erweiterung* finde(Unterfallart const& ufa,
+                                                          Veranlagungszeitraum const& vz) const;
 
     mutable std::shared_mutex mutex_;
     /// By kind and year. The sub-case is no part of the key: numbers and names have no common

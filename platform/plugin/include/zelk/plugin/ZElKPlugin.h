@@ -105,8 +105,8 @@ public:
 
 private:
     template <typename Erweiterung>
-    Erweiterung& nimmAuf(Unterfallart const& ufa, std::int32_t jahr,
-                         typename Erweiterung::Fabrik fabrik);
+    ZELKPLUGIN_NO_EXPORT Erweiterung& nimmAuf(Unterfallart const& ufa, std::int32_t jahr,
+                                              typename Erweiterung::Fabrik fabrik);
 
     std::vector<Angebot> angebote_;
 };
