@@ -22,7 +22,9 @@ namespace zelk::service {
 /// Only `ZELK_CHECK_OK` means valid: without a plug-in the check result stays empty, too. The
 /// caller binds the check result to a case beforehand. A plug-in's exceptions pass unchanged.
 ///
-/// Any number of threads may validate at once, each with cases and a check result of its own.
+/// Any number of threads may validate at once, each with cases and a check result of its own. The
+/// cases' factory still serves one at a time. Lists share the one progress display and switch it
+/// off and on again, so leave it off while several threads validate lists.
 class ZELKBASIS_EXPORT ZElKMasterValidierungsService : public Service {
 public:
     /// Whether both the rules and the fields of the sub-case and period are installed.
