@@ -2,11 +2,16 @@
 
 PREFIX ?= /usr/local
 
-.PHONY: demo test sanitize lint format bench install clean
+.PHONY: demo test sanitize threads interface lint format bench install clean
 .NOTPARALLEL:
 
 # $(call build,PRESET[,CMAKE-OPTIONS])
 build = cmake --preset $(1) --log-level=WARNING $(2) && cmake --build --preset $(1)
+
+# The sanitizers of Clang 14 crash at start on kernels that randomise more than 28 address bits, so
+# their targets switch the randomisation off, unless a container forbids that.
+fixed_addresses := $(shell setarch -R true 2>/dev/null && echo setarch -R)
+sanitize threads fuzz interface lint: SHELL := $(fixed_addresses) /bin/sh
 
 demo:
 	@scripts/setup.sh build
@@ -23,6 +28,17 @@ sanitize:
 	@scripts/setup.sh build test clang
 	$(call build,sanitize)
 	ctest --preset sanitize
+
+threads:
+	@scripts/setup.sh build test clang
+	$(call build,threads)
+	ctest --preset threads
+
+interface:
+	@scripts/setup.sh build test clang lint
+	$(call build,debug) --target zelkbasis
+	$(call build,threads)
+	tests/exports/check.sh build/debug build/threads
 
 lint:
 	@scripts/setup.sh build test clang lint
