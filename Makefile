@@ -1,8 +1,9 @@
 # The front door. Every target installs the packages it lacks and then calls CMake.
 
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 300
 
-.PHONY: demo test sanitize threads interface lint format bench install clean
+.PHONY: demo test sanitize fuzz threads interface lint format bench install clean
 .NOTPARALLEL:
 
 # $(call build,PRESET[,CMAKE-OPTIONS])
@@ -28,6 +29,11 @@ sanitize:
 	@scripts/setup.sh build test clang
 	$(call build,sanitize)
 	ctest --preset sanitize
+
+fuzz:
+	@scripts/setup.sh build test clang
+	$(call build,sanitize) --target fuzzers
+	scripts/fuzz.sh build/sanitize $(FUZZ_SECONDS)
 
 threads:
 	@scripts/setup.sh build test clang

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <zelk/zelkbasis/FeldFormatValidator.h>
+
+#include "tests/support/FakeFeldInfo.h"
+
+namespace zelk::fuzz {
+
+/// Fields of the ten formats, with every layout, rule of places and predefined name.
+std::vector<test::FakeFeld> const& felder();
+
+/// @return null for a name that is not among `felder`.
+test::FakeFeld const* findeFeld(std::string const& name);
+
+/// What a new validator of the format says.
+zelkbasis::ValidierungsErgebnis pruefe(zelkbasis::FeldFormat const& format, std::string const& wert,
+                                       std::string const& jahr);
+
+}  // namespace zelk::fuzz
