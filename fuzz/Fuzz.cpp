@@ -32,8 +32,8 @@ void require(bool holds, char const* property) {
     std::abort();
 }
 
-void watchLog() {
-    zelkutil::Einstellungen::setze(zelkutil::Einstellung::LogLevel, "debug");
+void watchLog(char const* level) {
+    zelkutil::Einstellungen::setze(zelkutil::Einstellung::LogLevel, level);
     logger::setCallback([](logger::Entry const& entry) {
         auto const text = zelkutil::utf8ToLatin9(entry.text);
         require(text && std::ranges::none_of(*text, zelkutil::isControl),

@@ -49,7 +49,7 @@ auto attempt(auto const& call) -> std::optional<decltype(call())> {
     }
 }
 
-/// Switches the whole log on, and requires that no input forges a line of it.
-void watchLog();
+/// Switches the log on, and requires that no input forges a line of it.
+void watchLog(char const* level = "debug");
 
 }  // namespace zelk::fuzz

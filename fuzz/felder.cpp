@@ -61,6 +61,9 @@ std::vector<test::FakeFeld> const& felder() {
         {.name = "kenn005", .format = FeldFormatVordefiniert(0, "Bundesfinanzamtsnummer", 'C')},
         {.name = "kenn006", .format = FeldFormatVordefiniert(0, "DATUM_MMJJ", 'L')},
         {.name = "kenn007", .format = FeldFormatVordefiniert(0, "DATUM_TTMMJJ", 'E')},
+        // The formal check excuses one problem of each of these two.
+        {.name = "0700103", .format = FeldFormatDatum("TT.MM.JJJJ", 'D')},
+        {.name = "0900101", .format = FeldFormatDatumBereich("TT.MM-TT.MM", 'B')},
     };
     return felder;
 }

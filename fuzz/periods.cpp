@@ -1,5 +1,7 @@
 // Input: a format, a period text.
 
+#include <algorithm>
+
 #include <zelk/Veranlagungszeitraum.h>
 
 #include "fuzz/Fuzz.h"
@@ -11,6 +13,7 @@ using Art = Veranlagungszeitraum::Art;
 
 /// Writes the numbers of a period into a format, each from its last digit to its first.
 std::string print(Veranlagungszeitraum vz, std::string format) {
+    if (std::ranges::count(format, 'Y') < 4) vz.jahr -= vz.jahr < 2000 ? 1900 : 2000;
     for (auto c = format.rbegin(); c != format.rend(); ++c) {
         if (!zelkutil::isUpper(*c)) continue;
         auto& number = *c == 'Y' ? vz.jahr : *c == 'T' ? vz.tag : vz.monat;

@@ -19,9 +19,9 @@ fuzz() {
         printf '%b' "$line" >"$folder/corpus/seed-$((++count))"
     done <"$seeds"
 
-    if "$folder/fuzzer" "$folder/corpus" -max_total_time="$seconds" -max_len=4096 -timeout=20 \
-        -malloc_limit_mb=64 -entropic_scale_per_exec_time=1 -artifact_prefix="$folder/" \
-        >"$folder/log" 2>&1; then
+    if "$folder/fuzzer" "$folder/corpus" -max_total_time="$seconds" -artifact_prefix="$folder/" \
+        -max_len=4096 -len_control=0 -entropic_scale_per_exec_time=1 \
+        -timeout=20 -malloc_limit_mb=64 >"$folder/log" 2>&1; then
         awk -v name="$1" '$2 == "DONE" {
             printf "%-12s %9d runs %6d edges\n", name, substr($1, 2), $4 }' "$folder/log"
     else
