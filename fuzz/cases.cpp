@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <memory>
 #include <utility>
 
 #include <zelk/util/Text.h>
@@ -12,7 +11,9 @@
 
 #include "fuzz/Fuzz.h"
 #include "fuzz/felder.h"
+#include "fuzz/validate.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/Sandbox.h"
 
 namespace zelk::fuzz {
 namespace {
@@ -176,22 +177,10 @@ void checkValidHeader(Fall const& fall) {
     }
 }
 
-/// Runs a check of the delivery, and holds its result against its report.
-zelk_check_result_t judge(data::SteuerfallListe const& faelle, auto const& check) {
-    auto const& erster = **faelle.begin();
-    std::unique_ptr<PruefErgebnis> const ergebnis(
-        PruefErgebnisFactory::createPruefErgebnis(erster));
-    auto const ohneBefund = ergebnis->getText();
-    auto const result = check(*ergebnis);
-    ergebnis->setSteuerfall(&erster);
-    require((result == ZELK_CHECK_FEHLER) == (ergebnis->getText() != ohneBefund),
-            "a delivery fails when its report names an error, and only then");
-    return result;
-}
-
 }  // namespace
 
 void run(Input input) {
+    static test::TempHome const withoutTheExample;
     [[maybe_unused]] static bool const installed = installPlugins();
     watchLog(input.oneOf(kLogLevels));
     auto const [ufa, jahr] = input.oneOf(kPlugins);
@@ -204,12 +193,7 @@ void run(Input input) {
         faelle.push_back(fall.release());
     } while (!input.empty());
 
-    auto const& dienst = *getMasterValidierungsService();
-    judge(faelle, [&](auto& ergebnis) { return dienst.pruefeNutzdatenTickets(faelle, ergebnis); });
-    auto const result =
-        judge(faelle, [&](auto& ergebnis) { return dienst.validate(faelle, ergebnis); });
-    if (result != ZELK_CHECK_OK) return;
-
+    if (!validate(faelle)) return;
     for (auto const& [fall, seineWerte] : werte) {
         checkValidHeader(*fall);
         checkValidValues(*fall, seineWerte, fall->getSteuerFallId().veranlagungszeitraum.jahr);

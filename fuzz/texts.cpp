@@ -1,6 +1,7 @@
 // Input: one text, for each of the small readers.
 
 #include <algorithm>
+#include <climits>
 
 #include <zelk/DatenLieferant.h>
 #include <zelk/PipeSeparatedList.h>
@@ -10,6 +11,7 @@
 #include <zelk/util/Latin9.h>
 #include <zelk/util/Text.h>
 #include <zelk/util/ZElKVersion.h>
+#include <zelk/versionen.h>
 
 #include "fuzz/Fuzz.h"
 
@@ -37,6 +39,11 @@ void checkIds(std::string const& text) {
     require(VordruckId(vordruck.text) == vordruck, "a form's name parses back");
     ZElKVersion const version(text);
     require(ZElKVersion(version.toString()) == version, "a printed version parses back");
+    SharedLibVersioninfoType komponente;
+    komponente.setName(text.substr(0, NAME_MAX));
+    auto const name = komponente.getName();
+    komponente.setName(name);
+    require(komponente.getName() == name, "a component's name loses its version at once");
     auto const id = attempt([&] { return common::QTID::encodeQTID(text, "eh", 1, nullptr); });
     require(!id || id->size() == 32, "a transfer id has 32 characters");
 }

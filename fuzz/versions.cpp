@@ -1,32 +1,54 @@
-// Input: a library file.
+// Input: a library file, which lies in the home folder as the mandatory component.
 
 #include <filesystem>
 
 #include <zelk/util/SharedLib.h>
 #include <zelk/util/Text.h>
+#include <zelk/util/ZElKVersion.h>
+#include <zelk/versionen.h>
 
 #include "fuzz/Fuzz.h"
 #include "tests/support/Sandbox.h"
 
 namespace zelk::fuzz {
+namespace {
 
-void run(Input input) {
-    static test::TempDir const folder;
-    auto const bytes = input.rest();
-    std::string product = "?";
-    std::string file = "?";
-    auto const library = folder.write("library.so", bytes);
-    bool const stamped = getSharedLibVersionInfo(library, product, file);
-    std::filesystem::remove(library);  // overwriting it would wait for the disk
+constexpr char const* kUnknown = "???";
 
-    if (!stamped) {
-        require(product == "?" && file == "?", "a failure leaves both texts alone");
-        return;
-    }
+void checkVersions(std::string const& bytes, std::string const& product, std::string const& file) {
     require(bytes.find(product + ';' + file) != std::string::npos, "the versions are the file's");
     for (auto const& number : zelkutil::splitString(product + '.' + file, ".")) {
         require(zelkutil::isNumeric(number), "a version is numbers between dots");
     }
+}
+
+void checkInventory(std::string const& name, std::string const& product, std::string const& file) {
+    require(patchVersion(false) == name + '|' + product + '|' + file,
+            "the inventory shows what the reader finds");
+    std::string highestProduct;
+    std::string highestFile;
+    getHighestVersions(highestProduct, highestFile);
+    require(highestProduct == (ZElKVersion(product) > ZElKVersion() ? product : ""),
+            "the only version is the highest");
+}
+
+}  // namespace
+
+void run(Input input) {
+    static test::TempHome const home;
+    auto const& name = *getListOfZelkMandatory();
+    auto const bytes = input.rest();
+    auto const path = home.write(name, bytes);
+
+    std::string product = kUnknown;
+    std::string file = kUnknown;
+    if (getSharedLibVersionInfo(name, product, file)) {
+        checkVersions(bytes, product, file);
+    } else {
+        require(product == kUnknown && file == kUnknown, "a failure leaves both texts alone");
+    }
+    checkInventory(name, product, file);
+    std::filesystem::remove(path);  // overwriting it would wait for the disk
 }
 
 }  // namespace zelk::fuzz
