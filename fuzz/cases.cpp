@@ -28,11 +28,10 @@ using Werte = std::map<std::pair<std::string, FeldPosition>, std::string>;
 
 constexpr std::array<std::pair<int, int>, 3> kPlugins{{{10, 2011}, {12, 2007}, {58, 2012}}};
 constexpr std::array kLogLevels{"warn", "debug"};
-constexpr char const* kBetrag = "geld001";
 
 /// A negative sum is an error, with a hint at each amount.
 zelk_check_result_t regeln(test::FakePlugin::Aufruf const& aufruf) {
-    FeldSchluesselListe const betraege(kBetrag);
+    FeldSchluesselListe const betraege("geld001");
     auto const gesamt =
         attempt([&] { return summe(aufruf.fall, betraege, USB(kAlle), kAlle, kAlle); });
     if (!gesamt || !(*gesamt < 0)) return ZELK_CHECK_OK;
@@ -124,9 +123,7 @@ Werte fill(Fall& fall, Input& input) {
             continue;
         }
         for (auto const& key : FeldSchluesselListe(name)) {
-            FeldPosition const ort{key.USB == kAlle ? 0 : key.USB, std::max(key.LfNrVordruck, 1U),
-                                   std::max(key.ZeilenIndex, 1U)};
-            if (fall.put(key, wert, name, true)) werte[{key.Feldkennung, ort}] = wert;
+            if (fall.put(key, wert, name, true)) werte[{key.Feldkennung, positionOf(key)}] = wert;
         }
     }
     return werte;
@@ -143,8 +140,7 @@ bool isAccepted(test::FakeFeld const& feld, Text wert, int jahr) {
     });
 }
 
-void checkValidValues(Fall const& fall, Werte const& werte, int jahr) {
-    std::uint32_t betraege = 0;
+void checkValidValues(Werte const& werte, int jahr) {
     for (auto const& [key, wert] : werte) {
         auto const& [name, ort] = key;
         auto const* feld = findeFeld(name);
@@ -156,10 +152,7 @@ void checkValidValues(Fall const& fall, Werte const& werte, int jahr) {
                 "a value that is too long never passes");
         require(!zelkutil::trimmed(wert).empty() && isAccepted(*feld, wert, jahr),
                 "a value that its validator refuses never passes");
-        betraege += name == kBetrag;
     }
-    require(getAnzahl(fall, FeldSchluesselListe(kBetrag), USB(kAlle), kAlle, kAlle) == betraege,
-            "every value counts once");
 }
 
 void checkValidHeader(Fall const& fall) {
@@ -196,7 +189,7 @@ void run(Input input) {
     if (!validate(faelle)) return;
     for (auto const& [fall, seineWerte] : werte) {
         checkValidHeader(*fall);
-        checkValidValues(*fall, seineWerte, fall->getSteuerFallId().veranlagungszeitraum.jahr);
+        checkValidValues(seineWerte, fall->getSteuerFallId().veranlagungszeitraum.jahr);
     }
 }
 

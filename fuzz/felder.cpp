@@ -73,6 +73,11 @@ test::FakeFeld const* findeFeld(std::string const& name) {
     return feld != felder().end() ? &*feld : nullptr;
 }
 
+FeldPosition positionOf(FeldSchluessel const& key) {
+    return {key.USB == kAlle ? 0 : key.USB, std::max(key.LfNrVordruck, 1U),
+            std::max(key.ZeilenIndex, 1U)};
+}
+
 ValidierungsErgebnis pruefe(FeldFormat const& format, std::string const& wert,
                             std::string const& jahr) {
     return std::unique_ptr<FeldFormatValidator>(format.getValidator())->pruefeFormat(wert, jahr);
