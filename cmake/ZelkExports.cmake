@@ -13,7 +13,7 @@ block()
     set(nestings "" N N[KOR] NK[OR])
     set(namespaces S[abdiost] 9__gnu_cxx 5boost 3fmt 6spdlog)
 
-    set(patterns _ZnwmPv _ZdlPvS_)  # placement new and delete
+    set(patterns _Zn[wa][jm]Pv* _Zd[la]PvS_*)  # placement new and delete
     foreach(kind IN LISTS kinds)
         foreach(nesting IN LISTS nestings)
             list(TRANSFORM namespaces PREPEND ${kind}${nesting} OUTPUT_VARIABLE prefixes)
