@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include <zelk/util/Text.h>
 #include <zelk/zelk.h>
@@ -140,18 +143,28 @@ bool isAccepted(test::FakeFeld const& feld, Text wert, int jahr) {
     });
 }
 
-void checkValidValues(Werte const& werte, int jahr) {
-    for (auto const& [key, wert] : werte) {
-        auto const& [name, ort] = key;
-        auto const* feld = findeFeld(name);
-        require(feld != nullptr, "an unknown field never passes");
-        require(ort.usb <= feld->maxUsb && ort.lfNrVordruck <= feld->maxLfNr &&
-                    ort.zeilenIndex <= feld->maxZeilen,
-                "a value outside its form never passes");
-        require(std::ssize(wert) <= (feld->maxLaenge > 0 ? feld->maxLaenge : 999),
-                "a value that is too long never passes");
-        require(!zelkutil::trimmed(wert).empty() && isAccepted(*feld, wert, jahr),
-                "a value that its validator refuses never passes");
+bool mayPass(Werte::value_type const& eintrag, int jahr) {
+    auto const& [name, ort] = eintrag.first;
+    auto const& wert = eintrag.second;
+    auto const* feld = findeFeld(name);
+    return feld != nullptr && ort.usb <= feld->maxUsb && ort.lfNrVordruck <= feld->maxLfNr &&
+           ort.zeilenIndex <= feld->maxZeilen &&
+           std::ssize(wert) <= (feld->maxLaenge > 0 ? feld->maxLaenge : 999) &&
+           !zelkutil::trimmed(wert).empty() && isAccepted(*feld, wert, jahr);
+}
+
+/// Reads the report, so that one bad value cannot hide that another has passed.
+void checkFormalCheck(Fall& fall, Werte const& werte, Unterfallart const& ufa, int jahr) {
+    std::unique_ptr<PruefErgebnis> const ergebnis(PruefErgebnisFactory::createPruefErgebnis(fall));
+    ZElKUfaVzValidierungsService(ufa, Veranlagungszeitraum(jahr, "YYYY"))
+        .doFormalenCheck(fall, *ergebnis);
+    auto const report = ergebnis->getText();
+    for (auto const& eintrag : werte) {
+        auto const& [name, ort] = eintrag.first;
+        auto const place =
+            fmt::format("|{}|{:06}|{:02}|{:05}|", name, ort.usb, ort.zeilenIndex, ort.lfNrVordruck);
+        require(mayPass(eintrag, jahr) || report.find(place) != std::string::npos,
+                "the formal check reports each bad value at its place");
     }
 }
 
@@ -183,13 +196,17 @@ void run(Input input) {
     do {
         test::CaseBuilder fall(Unterfallart(ufa), jahr);
         werte[&*fall] = fill(*fall, input);
+        checkFormalCheck(*fall, werte[&*fall], Unterfallart(ufa), jahr);
         faelle.push_back(fall.release());
     } while (!input.empty());
 
     if (!validate(faelle)) return;
     for (auto const& [fall, seineWerte] : werte) {
         checkValidHeader(*fall);
-        checkValidValues(seineWerte, fall->getSteuerFallId().veranlagungszeitraum.jahr);
+        for (auto const& eintrag : seineWerte) {
+            require(mayPass(eintrag, fall->getSteuerFallId().veranlagungszeitraum.jahr),
+                    "a valid case holds no bad value");
+        }
     }
 }
 
