@@ -16,7 +16,8 @@ fuzz() {
     local folder=$build/fuzz/$1 seeds=fuzz/seeds/$1.tsv count=0 line
     mkdir -p "$folder/corpus"
     [[ ! -f $seeds ]] || while IFS= read -r line; do
-        printf '%b' "$line" >"$folder/corpus/seed-$((++count))"
+        count=$((count + 1))
+        printf '%b' "$line" >"$folder/corpus/seed-$count"
     done <"$seeds"
 
     if "$folder/fuzzer" "$folder/corpus" -max_total_time="$seconds" -artifact_prefix="$folder/" \
@@ -32,5 +33,5 @@ fuzz() {
 export -f fuzz
 export build seconds
 
-(($#)) || set -- $(find "$build/fuzz" -name fuzzer -printf '%h\n' | sed 's|.*/||' | sort)
-printf '%s\n' "$@" | xargs -P "${FUZZ_JOBS:-$(nproc)}" -n 1 bash -c 'fuzz "$1"' fuzz
+(($#)) || set -- "$build"/fuzz/*/fuzzer
+basename -a "${@%/fuzzer}" | xargs -P "${FUZZ_JOBS:-$(nproc)}" -n 1 bash -c 'fuzz "$1"' fuzz
