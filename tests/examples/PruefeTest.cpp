@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <zelk/util/Files.h>
+
 #include "tests/examples/Faelle.h"
 #include "tests/support/Sandbox.h"
 
@@ -144,6 +146,16 @@ TEST_F(Pruefe, TheMinimalHostReportsItsWrongDate) {
         starte("'" MINIMAL "'"),
         Ende(1, "9198081508152|9900103|000000|01|00001||1|9978|Datumsfehler: Der Monat Februar "
                 "hat nur 28 Tage!\n"));
+}
+
+TEST_F(Pruefe, TheReadmeShowsTheRealHostAndTheRealOutput) {
+    auto const readme = zelkutil::readBinaryFromFile(SOURCE_DIR "/README.md").value();
+    for (char const* befehl : {"cat examples/minimal.cpp", "'" MINIMAL "'",
+                               "'" PRUEFE "' examples/faelle/fehlerhaft.fall"}) {
+        auto const ausgabe = starte("env -C '" SOURCE_DIR "' "s + befehl).second;
+        EXPECT_THAT(ausgabe, Not(IsEmpty())) << befehl;
+        EXPECT_THAT(readme, HasSubstr(ausgabe)) << befehl;
+    }
 }
 
 }  // namespace
