@@ -28,6 +28,9 @@ public:
     [[nodiscard]] bool existiertFeldkennung(std::string const& feldkennung, Unterfallart const& ufa,
                                             Veranlagungszeitraum const& vz) const override;
 
+    bool getPrintXML(Unterfallart const& ufa, Veranlagungszeitraum const& vz,
+                     std::string& xml) const override;
+
     bool getKennzahlMetaInformationen(Unterfallart const& ufa, Veranlagungszeitraum const& vz,
                                       std::string const& feldkennung, std::uint32_t lfNrVordruck,
                                       std::uint32_t zeilenIndex,
@@ -35,9 +38,6 @@ public:
     bool getKennzahlMetaInformationen(Unterfallart const& ufa, Veranlagungszeitraum const& vz,
                                       FeldSchluessel const& schluessel,
                                       data::KennzahlMetaInformation& information) const override;
-
-    bool getPrintXML(Unterfallart const& ufa, Veranlagungszeitraum const& vz,
-                     std::string& xml) const override;
 };
 
 }  // namespace zelk::service::impl

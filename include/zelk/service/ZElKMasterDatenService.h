@@ -20,6 +20,8 @@ namespace zelk::service {
 /// Each question about forms and fields makes a `ZElKUfaVzDatenService` of its own, so any number
 /// of threads may ask; a caller with many questions does better to hold one itself. Without a
 /// plug-in the answer is false or empty, and the record stays untouched.
+///
+/// Hosts built elsewhere call the virtual operations by their place, so their order is fixed.
 class ZELKBASIS_EXPORT ZElKMasterDatenService : public Service {
 public:
     /// Whether a plug-in knows the forms and fields of the sub-case and period.
@@ -39,6 +41,9 @@ public:
                                                     Unterfallart const& ufa,
                                                     Veranlagungszeitraum const& vz) const = 0;
 
+    virtual bool getPrintXML(Unterfallart const& ufa, Veranlagungszeitraum const& vz,
+                             std::string& xml) const = 0;
+
     /// For the sub-area 0.
     virtual bool getKennzahlMetaInformationen(Unterfallart const& ufa,
                                               Veranlagungszeitraum const& vz,
@@ -49,9 +54,6 @@ public:
                                               Veranlagungszeitraum const& vz,
                                               FeldSchluessel const& schluessel,
                                               data::KennzahlMetaInformation& information) const = 0;
-
-    virtual bool getPrintXML(Unterfallart const& ufa, Veranlagungszeitraum const& vz,
-                             std::string& xml) const = 0;
 };
 
 }  // namespace zelk::service

@@ -20,6 +20,8 @@ namespace zelk::service {
 /// answers and exceptions pass unchanged; false means that the field is not known.
 ///
 /// An object serves one thread at a time. Any number of them may live side by side.
+///
+/// Hosts built elsewhere call the virtual operations by their place, so their order is fixed.
 class ZELKBASIS_EXPORT ZElKUfaVzDatenService {
 public:
     /// @return null, with the reason in the log, when no plug-in serves the sub-case and period;
@@ -37,10 +39,18 @@ public:
         return vz_;
     }
 
+    /// As `ZElKFinanzamtsDatenService` answers, whatever the sub-case and period.
+    [[nodiscard]] virtual bool existiertFinanzamt(std::int32_t nummer) const;
+    virtual bool getFinanzamt(std::int32_t nummer, common::Finanzamt& finanzamt) const;
+
     virtual bool getFormularZuFeldkennung(std::string const& feldkennung,
                                           common::Formular& formular) const;
     [[nodiscard]] virtual std::list<common::Formular> getFormularReihenfolge() const;
     [[nodiscard]] virtual bool existertFeldkennung(std::string const& feldkennung) const;
+
+    /// As `ZElKPrintXMLService` answers for this sub-case and period.
+    virtual bool getPrintXML(std::string& xml) const;
+    [[nodiscard]] virtual std::string getPrintXMLName() const;
 
     virtual bool getKennzahlMetaInformationen(std::string const& feldkennung, std::uint32_t usb,
                                               std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
@@ -49,14 +59,6 @@ public:
                                               data::KennzahlMetaInformation& information) const;
     virtual bool getAuswahllistenInformationen(
         std::string const& feldkennung, std::list<data::AuswahllistenInformation>& listen) const;
-
-    /// As `ZElKFinanzamtsDatenService` answers, whatever the sub-case and period.
-    [[nodiscard]] virtual bool existiertFinanzamt(std::int32_t nummer) const;
-    virtual bool getFinanzamt(std::int32_t nummer, common::Finanzamt& finanzamt) const;
-
-    /// As `ZElKPrintXMLService` answers for this sub-case and period.
-    virtual bool getPrintXML(std::string& xml) const;
-    [[nodiscard]] virtual std::string getPrintXMLName() const;
 
 private:
     Unterfallart ufa_;
