@@ -26,9 +26,14 @@ struct Vorkommen {
     /// others have their own turn.
     [[nodiscard]] bool zaehlt() const {
         if (usb != 0 || !jederUsb) return existiert();
+        if (zeilenIndex == 0) {
+            // Any line, which no read can ask for: its `kAlle` is line 1.
+            auto const erste = werte.getNaechstePosition(feldkennung, {0, lfNrVordruck, 0});
+            return erste && erste->usb == 0 &&
+                   (lfNrVordruck == 0 || erste->lfNrVordruck == lfNrVordruck);
+        }
         bool gefunden = false;
-        werte.getWert(gefunden, 0, feldkennung, fallsNull(lfNrVordruck, kAlle),
-                      fallsNull(zeilenIndex, kAlle));
+        werte.getWert(gefunden, 0, feldkennung, fallsNull(lfNrVordruck, kAlle), zeilenIndex);
         return gefunden;
     }
 

@@ -124,6 +124,15 @@ TEST_F(AggregationTest, CountsEachStoredValueOnceOverAllSubAreas) {
     EXPECT_EQ(getAnzahl(*fall, keys, kJeder, kAlle, kAlle), 2);
     EXPECT_EQ(getAnzahl(*fall, keys, kJeder, 0, 0), 2);
     EXPECT_EQ(getAnzahlUSB(*fall, keys), 2);
+
+    // Line 0 is any line of sub-area 0 too, not only its first.
+    fall.put({0, "U", 3, 2}, "1");
+    EXPECT_EQ(getAnzahl(*fall, keys, kJeder, kAlle, kAlle), 3);
+    EXPECT_EQ(getAnzahl(*fall, keys, kJeder, 0, 0), 2);
+    EXPECT_EQ(getAnzahl(*fall, keys, kJeder, kAlle, 0), 3);
+    EXPECT_EQ(getAnzahl(*fall, keys, kJeder, 3, 0), 1);
+    EXPECT_EQ(getAnzahl(*fall, keys, kJeder, 1, 0), 1);
+    EXPECT_TRUE(checkFeldAnzahl(*fall, keys, kJeder, 3, 0, 1, 1));
 }
 
 TEST_F(AggregationTest, CountsWithoutASubArea) {
