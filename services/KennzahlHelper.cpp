@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -28,13 +29,15 @@ bool istKSt(Unterfallart const& ufa) {
 struct Jahre {
     [[nodiscard]] bool enthaelt(Veranlagungszeitraum const& vz) const {
         constexpr auto ohneQuartal = Veranlagungszeitraum::kOhneQuartal;
-        return std::tuple(vz.jahr, vz.quartal, vz.monat, vz.tag) >=
-                   std::tuple(von, ohneQuartal, 0, 0) &&
-               std::tuple(vz.jahr, vz.quartal, vz.monat) <= std::tuple(bis, ohneQuartal, 0);
+        return (!von || std::tuple(vz.jahr, vz.quartal, vz.monat, vz.tag) >=
+                            std::tuple(*von, ohneQuartal, 0, 0)) &&
+               (!bis ||
+                std::tuple(vz.jahr, vz.quartal, vz.monat) <= std::tuple(*bis, ohneQuartal, 0));
     }
 
-    std::int32_t von = std::numeric_limits<std::int32_t>::min();
-    std::int32_t bis = std::numeric_limits<std::int32_t>::max();
+    /// None where there is no bound: a month of the extreme years would lie beyond them.
+    std::optional<std::int32_t> von = std::nullopt;
+    std::optional<std::int32_t> bis = std::nullopt;
 };
 
 constexpr Jahre kImmer;

@@ -8,7 +8,7 @@ namespace {
 struct Occurrence {
     std::int32_t ufa;
     char const* vordruck;
-    std::string zeitraum;  ///< a year, or a year and a month
+    std::string zeitraum;  ///< a year of four digits, or a year and a month
     std::uint32_t lfNr;
     char const* feld = "";
 };
@@ -18,7 +18,9 @@ std::ostream& operator<<(std::ostream& out, Occurrence const& o) {
 }
 
 Veranlagungszeitraum periodOf(Occurrence const& o) {
-    return Veranlagungszeitraum::ausText(o.zeitraum, o.zeitraum.size() == 4 ? "YYYY" : "YYYYMM");
+    std::string format(o.zeitraum.size(), 'Y');
+    if (format.size() != 4) format.replace(format.size() - 2, 2, "MM");
+    return Veranlagungszeitraum::ausText(o.zeitraum, format);
 }
 
 std::uint32_t printedNumber(Occurrence const& o) {
@@ -66,6 +68,7 @@ TEST(KennzahlHelper, RunningNumbersBecomeOneWithinTheirBounds) {
         {{10, "AUS_EF_V", "2006", 20, "0611911"}, {10, "AUS_EF_V", "2006", 20, "0611901"}},
         {{10, "N_GRE_EF", "1990", 9}, {10, "N_GRE_EF", "1990", 10}},
         {{10, "N_GRE_EM", "1990", 9}, {10, "N_GRE_EM", "1990", 10}},
+        {{10, "N_GRE_EM", "214748364712", 9}, {10, "N_GRE_EM", "214748364712", 10}},
         {{10, "V", "2005", 7, "0700605"}, {10, "V", "2006", 7, "0700605"}},
         {{10, "V", "2006", 7, "0700606"}, {10, "V", "2007", 7, "0700606"}},
         {{30, "V", "2011", 8, "0703519"}, {30, "V", "2011", 7, "0703519"}},
