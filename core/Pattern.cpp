@@ -29,9 +29,9 @@ struct Pattern::Compiled {
     xp::cregex regex;
 };
 
-Pattern::Pattern(std::string_view expression, Case letterCase) {
+Pattern::Pattern(std::string_view expression, Case letterCase, std::locale const& locale) {
     xp::cregex_compiler compiler;
-    compiler.imbue(std::locale::classic());
+    compiler.imbue(locale);
     auto const flags =
         letterCase == Case::Ignored ? xp::regex_constants::icase : xp::regex_constants::ECMAScript;
     compiled_ = std::make_shared<Compiled const>(

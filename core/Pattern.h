@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <locale>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -8,8 +9,8 @@
 
 namespace zelk {
 
-/// A compiled regular expression in ECMAScript syntax, matched against whole texts in the "C"
-/// locale. Copies share the compiled form, and any number of threads may match at once.
+/// A compiled regular expression in ECMAScript syntax, matched against whole texts. Copies share
+/// the compiled form, and any number of threads may match at once.
 class Pattern {
 public:
     /// The engine recurses for each repetition, so a longer text matches no pattern instead of
@@ -21,8 +22,10 @@ public:
     /// The whole text, then each group; one that took no part is empty. They point into the text.
     using Groups = std::vector<std::string_view>;
 
+    /// @param locale gives the character classes, such as [[:alpha:]], and the letter case.
     /// @throws std::runtime_error, the engine's own, when the expression is malformed.
-    explicit Pattern(std::string_view expression, Case letterCase = Case::Sensitive);
+    explicit Pattern(std::string_view expression, Case letterCase = Case::Sensitive,
+                     std::locale const& locale = std::locale::classic());
 
     [[nodiscard]] bool matches(std::string_view text) const;
     [[nodiscard]] std::optional<Groups> match(std::string_view text) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <locale>
 #include <optional>
 #include <set>
 #include <span>
@@ -107,8 +108,10 @@ std::optional<Meldung> ersterWiderspruch(data::SteuerfallListe const& faelle, st
     return std::nullopt;
 }
 
+/// Its letters, digits and blanks are those of the global locale at the first check.
 struct Ticket {
-    Pattern muster{R"(([[:alpha:]]|[!"#%&'()*,\-./:;?@[\\\]_{}]|[[:space:]]|[[:digit:]]){1,32})"};
+    Pattern muster{R"(([[:alpha:]]|[!"#%&'()*,\-./:;?@[\\\]_{}]|[[:space:]]|[[:digit:]]){1,32})",
+                   Pattern::Case::Sensitive, std::locale()};
 };
 
 bool istNutzdatenTicket(std::string_view text) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Pattern.h"
+#include "tests/support/GermanLocale.h"
 
 namespace zelk {
 namespace {
@@ -21,6 +22,13 @@ TEST(Pattern, LongTextDoesNotOverflowTheStack) {
     EXPECT_TRUE(pattern.matches(std::string(Pattern::kMaxTextSize, 'a')));
     EXPECT_FALSE(pattern.matches(std::string(Pattern::kMaxTextSize + 1, 'a')));
     EXPECT_FALSE(pattern.match(std::string(300'000, 'a')));
+}
+
+TEST(Pattern, TakesItsCharacterClassesFromTheLocaleGiven) {
+    auto const umlaut = "ä"_latin9;
+    EXPECT_FALSE(Pattern("[[:alpha:]]").matches(umlaut));
+    EXPECT_TRUE(
+        Pattern("[[:alpha:]]", Pattern::Case::Sensitive, test::germanLocale()).matches(umlaut));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <locale>
 #include <memory>
 #include <stdexcept>
 
@@ -8,6 +10,7 @@
 #include "core/herstellernummern.h"
 #include "tests/support/CaseBuilder.h"
 #include "tests/support/FakeFeldInfo.h"
+#include "tests/support/GermanLocale.h"
 #include "tests/support/LogCapture.h"
 #include "tests/validation/Mitschrift.h"
 
@@ -415,6 +418,18 @@ TEST_F(Sammeldaten, AdmitsOnlyPlainCharactersInATicket) {
         EXPECT_EQ(master.pruefeNutzdatenTickets(faelle, ergebnis) == ZELK_CHECK_OK, erlaubt)
             << byte;
     }
+}
+
+// The pattern is made once, at the first check, so this check needs a process of its own.
+TEST_F(Sammeldaten, TakesTheLettersOfATicketFromTheGlobalLocale) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    installiere(plugin);
+    fuegeAn("Müller-Lüdenscheidt"_latin9);
+    auto const pruefeAufDeutsch = [this] {
+        std::locale::global(test::germanLocale());
+        std::exit(master.pruefeNutzdatenTickets(faelle, ergebnis));
+    };
+    EXPECT_EXIT(pruefeAufDeutsch(), testing::ExitedWithCode(ZELK_CHECK_OK), "");
 }
 
 }  // namespace

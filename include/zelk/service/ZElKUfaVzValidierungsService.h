@@ -41,7 +41,8 @@ public:
     virtual zelk_check_result_t validiereSteuerfaelle(data::SteuerfallListe const& faelle,
                                                       PruefErgebnis& ergebnis);
 
-    /// Reports each case whose Nutzdaten ticket is malformed, binding the check result to it.
+    /// Reports each case whose Nutzdaten ticket is malformed, binding the check result to it. Which
+    /// characters are letters, digits and blanks is up to the global locale at the first check.
     virtual zelk_check_result_t pruefeNutzdatenTickets(data::SteuerfallListe const& faelle,
                                                        PruefErgebnis& ergebnis);
 
