@@ -420,6 +420,36 @@ TEST_F(Sammeldaten, AdmitsOnlyPlainCharactersInATicket) {
     }
 }
 
+/// A list of the host's, which keeps its cases elsewhere.
+struct Sicht final : data::SteuerfallListe {
+    explicit Sicht(data::SteuerfallListe const& liste) : faelle(liste.begin(), liste.end()) {}
+
+    [[nodiscard]] const_iterator begin() const override { return faelle.begin(); }
+    [[nodiscard]] const_iterator end() const override { return faelle.end(); }
+    [[nodiscard]] iterator begin() override { return faelle.begin(); }
+    [[nodiscard]] iterator end() override { return faelle.end(); }
+    [[nodiscard]] std::uint32_t size() const override {
+        return static_cast<std::uint32_t>(faelle.size());
+    }
+
+    std::vector<data::ZElKSteuerFallBase*> faelle;
+};
+
+TEST_F(Sammeldaten, ChecksAListOfTheHostsThroughItsOwnOperations) {
+    bool gefragt = false;
+    installiere(plugin, {}, [&gefragt](auto const&, auto&) {
+        gefragt = true;
+        return ZELK_CHECK_OK;
+    });
+    fuegeAn("");
+    Sicht const sicht(faelle);
+
+    EXPECT_EQ(master.validate(sicht, ergebnis), ZELK_CHECK_OK);
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(aufrufe, Texte{name(plugin)});
+    EXPECT_EQ(master.pruefeNutzdatenTickets(sicht, ergebnis), ZELK_CHECK_FEHLER);
+}
+
 // The pattern is made once, at the first check, so this check needs a process of its own.
 TEST_F(Sammeldaten, TakesTheLettersOfATicketFromTheGlobalLocale) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
