@@ -22,19 +22,18 @@ struct Muster {
 
 void SharedLibVersioninfoType::setName(std::string const& text) {
     if (compareIgnoreCase(text, *getListOfZelkMandatory()) == 0) {
-        name_ = text;
-        kind_ = Mandatory;
+        name = text;
+        kind = Mandatory;
     } else if (auto const gruppen = immortal<Muster>().bibliothek.match(text)) {
-        name_ = fmt::format("{}{}", gruppen->at(1), gruppen->at(2));
-        kind_ = Library;
+        name = fmt::format("{}{}", gruppen->at(1), gruppen->at(2));
+        kind = Library;
     } else {
-        name_ = text;
-        kind_ = Other;
+        name = text;
+        kind = Other;
     }
 }
 
 bool SharedLibsComparisonFunctor::operator()(SharedLibVersioninfoType const& a,
                                              SharedLibVersioninfoType const& b) const {
-    return std::forward_as_tuple(a.getKind(), a.getName()) <
-           std::forward_as_tuple(b.getKind(), b.getName());
+    return std::forward_as_tuple(a.kind, a.name) < std::forward_as_tuple(b.kind, b.name);
 }

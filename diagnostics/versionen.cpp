@@ -27,10 +27,10 @@ std::string doPatchVersion(Ausgabe ausgabe) {
         auto const produkt = anzeige(eintrag.productVersion);
         auto const datei = anzeige(eintrag.fileVersion);
         if (!text.empty()) text += '|';
-        text += fmt::format("{}|{}|{}", eintrag.getName(), produkt, datei);
+        text += fmt::format("{}|{}|{}", eintrag.name, produkt, datei);
         if (ausgabe == Ausgabe::AuchInsLog) {
             kVersionsLog.report(fmt::format("     Datei: {}, Fileversion: {}, Produktversion: {}",
-                                            eintrag.getName(), datei, produkt));
+                                            eintrag.name, datei, produkt));
         }
     }
     return text;

@@ -41,9 +41,9 @@ void checkIds(std::string const& text) {
     require(ZElKVersion(version.toString()) == version, "a printed version parses back");
     SharedLibVersioninfoType komponente;
     komponente.setName(text.substr(0, NAME_MAX));
-    auto const name = komponente.getName();
+    auto const name = komponente.name;
     komponente.setName(name);
-    require(komponente.getName() == name, "a component's name loses its version at once");
+    require(komponente.name == name, "a component's name loses its version at once");
     auto const id = attempt([&] { return common::QTID::encodeQTID(text, "eh", 1, nullptr); });
     require(!id || id->size() == 32, "a transfer id has 32 characters");
 }

@@ -26,16 +26,11 @@ public:
     /// "libabc.dylib".
     void setName(std::string const& text);
 
-    [[nodiscard]] std::string const& getName() const noexcept { return name_; }
-    [[nodiscard]] Kind getKind() const noexcept { return kind_; }
-
     bool found = false;  ///< whether the versions could be read
     std::string productVersion;
     std::string fileVersion;
-
-private:
-    std::string name_;
-    Kind kind_ = Unnamed;
+    std::string name;     ///< written by `setName` alone
+    Kind kind = Unnamed;  ///< likewise
 };
 
 /// Orders by kind, then by the bytes of the name.

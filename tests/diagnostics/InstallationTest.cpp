@@ -45,7 +45,7 @@ Names listed(Liste id) {
 Names inventory(Liste id, Unterfallart const* ufa = nullptr,
                 Veranlagungszeitraum const* vz = nullptr) {
     Names names;
-    for (auto const& entry : getSharedLibVersionInfo(id, ufa, vz)) names.push_back(entry.getName());
+    for (auto const& entry : getSharedLibVersionInfo(id, ufa, vz)) names.push_back(entry.name);
     return names;
 }
 
@@ -91,8 +91,8 @@ TEST(Komponenten, NameDecidesTheKind) {
          }) {
         Version version;
         version.setName(text);
-        EXPECT_EQ(version.getName(), name);
-        EXPECT_EQ(version.getKind(), kind) << text;
+        EXPECT_EQ(version.name, name);
+        EXPECT_EQ(version.kind, kind) << text;
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(Installation, ReportsEveryKindOfComponentInOrder) {
                           "     Datei: Zusatz, Fileversion: ???, Produktversion: ???",
                           "     Datei: gewerbe, Fileversion: 10.1.0.0, Produktversion: 2.0.0.1"}));
     for (auto const& entry : getSharedLibVersionInfo(Liste{0}, nullptr, nullptr)) {
-        EXPECT_EQ(entry.found, entry.getName() != "Zusatz") << entry.getName();
+        EXPECT_EQ(entry.found, entry.name != "Zusatz") << entry.name;
     }
     EXPECT_EQ(std::getenv("STAMPED_WAS_RUN"), nullptr);
 }
