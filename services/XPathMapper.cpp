@@ -152,7 +152,8 @@ std::int32_t XPathMapper::extractRepetition(std::string const& xpath, std::int32
     if (rest.empty()) return kFehlt;
 
     std::int32_t nummer = 0;
-    if (std::from_chars(rest.begin(), rest.end(), nummer).ec == std::errc::result_out_of_range) {
+    auto const gelesen = std::from_chars(rest.data(), rest.data() + rest.size(), nummer);
+    if (gelesen.ec == std::errc::result_out_of_range) {
         verwirfAls(grammatik().ausdruck, xpath);
     }
     return nummer;
