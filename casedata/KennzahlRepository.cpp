@@ -52,8 +52,8 @@ constexpr std::array kZeilenUStVA{
 constexpr std::array<Paar, 8> kPaareUStVA{
     {{35, 36}, {52, 53}, {57, 58}, {73, 74}, {76, 80}, {84, 85}, {94, 96}, {95, 98}}};
 
-// The years of these rows are not known, so no year counts them as valid. Most rows of the full
-// table begin in 1984, which says nothing of any one row, nor of its end.
+// The years of these rows are not known, so no year from 1 on counts them as valid. Most rows of
+// the full table begin in 1984, which says nothing of any one row, nor of its end.
 constexpr std::array kZeilenSonstige{
     Zeile{.kennzahl = 9, .aktiv = true},
     Zeile{.kennzahl = 49, .aktiv = true},
