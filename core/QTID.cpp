@@ -25,7 +25,7 @@ constexpr std::string_view kAnwendungskennung = "eh";
 constexpr std::size_t kDayWidth = 3;
 constexpr std::size_t kUuidSize = 36;
 constexpr std::size_t kUuidDigits = 32;
-constexpr std::array<std::size_t, 2> kWeights{4, 9};
+constexpr std::array<std::uint32_t, 2> kWeights{4, 9};
 
 /// A run of a UUID's hexadecimal digits, and the base-35 digits that always suffice for it.
 struct Group {
@@ -95,14 +95,14 @@ std::string QTID::encodeQTID(std::string const& uuid, std::string const& anwendu
 }
 
 char QTID::b35pruefziffer(std::string const& text) {
-    std::size_t sum = 0;
+    std::uint32_t sum = 0;  // the 32 bits of every other writer of transfer ids
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto const value = kAlphabet.find(text[i]);
         if (value == std::string_view::npos) {
             reject(fmt::format("Die aktuelle QTID enthält ein ungültiges Zeichen: {}"_latin9,
                                text[i]));
         }
-        sum += kWeights[i % kWeights.size()] * value;
+        sum += kWeights[i % kWeights.size()] * static_cast<std::uint32_t>(value);
     }
     return kAlphabet[sum % kAlphabet.size()];
 }

@@ -25,6 +25,21 @@ TEST(QTID, EncodesDayAndUuidInBase35) {
     }
 }
 
+TEST(QTID, WeighsTheCharactersOfTheCheckCharacterInUnsigned32Bits) {
+    struct {
+        std::string text;
+        char pruefziffer;
+    } const cases[]{
+        {"", '0'},
+        {"abc", 'c'},
+        // ten million pairs weigh 34 × (4 + 9) each, beyond 2^32, which is 11 modulo 35
+        {std::string(20'000'000, 'z'), 'z'},
+    };
+    for (auto const& [text, pruefziffer] : cases) {
+        EXPECT_EQ(QTID::b35pruefziffer(text), pruefziffer) << text.size();
+    }
+}
+
 TEST(QTID, NamesWhatIsMalformed) {
     struct {
         std::string uuid;
