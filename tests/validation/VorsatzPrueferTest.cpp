@@ -121,6 +121,7 @@ TEST(VorsatzPruefer, ChecksTaxNumberAndOffice) {
         {{nummern(CaseBuilder::kSteuernummer + std::string("\0x", 2))}, "0:5"},
         {{finanzamt(2802)}, "1:10010"},
         {{finanzamt(280), nummern(kFalscheSteuernummer)}, "1:10010 0:5"},
+        {{finanzamt(28), nummern(std::string("28\0", 3) + "0123456789")}, "1:10010 0:5"},
         {{finanzamt(28010)}, "0:10011"},
         {{art("O"), nummern("")}, ""},
         {{art("O"), als("30", "2011")}, "1:10012"},
