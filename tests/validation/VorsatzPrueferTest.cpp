@@ -44,7 +44,8 @@ void erwarte(std::vector<Beispiel> const& beispiele) {
     for (int zeile = 1; auto const& [aenderungen, erwartet] : beispiele) {
         CaseBuilder fall;
         for (auto const& aendere : aenderungen) aendere(fall);
-        EXPECT_EQ(befunde(fall), erwartet) << "row " << zeile++;
+        EXPECT_EQ(befunde(fall), erwartet) << "row " << zeile;
+        ++zeile;
     }
 }
 
