@@ -81,9 +81,10 @@ public:
     ///     T1|0200204|000000|01|00002||1|10009|Fehler
     ///
     /// A line or form number of `zelk::kAlle` is written as question marks. An error that was added
-    /// without a ticket shows the one its case has got since, or else that case's first tax
-    /// identifier. The errors are sorted by the texts of rule, message code, ticket and message,
-    /// then by key. Hints are left out.
+    /// without a ticket shows one of its own case: while that case is bound, the ticket it has got
+    /// since or else its first tax identifier; otherwise the first tax identifier it had when the
+    /// error was added. The errors are sorted by the texts of rule, message code, ticket and
+    /// message, then by key. Hints are left out.
     ///
     /// A "|" inside a field is not escaped. No built-in message holds one, so the text splits into
     /// nines unless a ticket, a field name, an extra text or a plug-in's own text does.
