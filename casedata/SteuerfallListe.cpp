@@ -32,7 +32,7 @@ std::uint32_t SteuerfallListe::size() const {
 }
 
 bool SteuerfallListe::empty() const {
-    return steuerfaelle_.empty();
+    return size() == 0;  // NOLINT(readability-container-size-empty): a derived list's own size
 }
 
 void SteuerfallListe::push_back(ZElKSteuerFallBase* steuerfall) {

@@ -153,8 +153,7 @@ zelk_check_result_t ZElKUfaVzValidierungsService::checkSammeldatenKonsistenz(
     if (!regeln_) return ZELK_CHECK_KEIN_SERVICE;
 
     auto resultat = ZELK_CHECK_OK;
-    // A host's list may override size(), which empty() does not call.
-    if (faelle.size() == 0) {  // NOLINT(readability-container-size-empty)
+    if (faelle.empty()) {
         kLog.debug("{}: Die uebergebene Steuerfallliste ist leer.", kName);
     } else if (auto const widerspruch = ersterWiderspruch(faelle, vz_.jahr)) {
         melde(*widerspruch, ergebnis);

@@ -77,8 +77,7 @@ zelk_check_result_t Impl::pruefeNutzdatenTickets(data::SteuerfallListe const& fa
 zelk_check_result_t Impl::callUfaVzValidierungsService(ListenOperation operation,
                                                        data::SteuerfallListe const& faelle,
                                                        PruefErgebnis& ergebnis) const {
-    // A host's list may override size(), which empty() does not call.
-    if (faelle.size() == 0) return ZELK_CHECK_OK;  // NOLINT(readability-container-size-empty)
+    if (faelle.empty()) return ZELK_CHECK_OK;
     auto const& id = (*faelle.begin())->getSteuerFallId();
     Dienst const dienst(getUfaVzValidierungsService(id.unterfallart, id.veranlagungszeitraum));
     if (!dienst) return ZELK_CHECK_KEIN_SERVICE;

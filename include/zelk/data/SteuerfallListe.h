@@ -27,6 +27,7 @@ public:
     [[nodiscard]] virtual iterator begin();
     [[nodiscard]] virtual iterator end();
     [[nodiscard]] virtual std::uint32_t size() const;
+    /// Whether `size()` is 0, also for a derived list that keeps its cases elsewhere.
     [[nodiscard]] bool empty() const;
 
     /// Takes a case over from the factory or the caller; it must not be in a list already. Null is
