@@ -14,9 +14,13 @@ lib=$work/prefix/$2
     -DCMAKE_LIBRARY_OUTPUT_DIRECTORY="$lib/zelk/plugins" >/dev/null
 "$CMAKE" --build "$work/plugin" >/dev/null
 
+# The lines of the README: the flags serve C and C++ alike, and C++ names its standard.
+[[ $(tail -c 1 "$lib/pkgconfig/zelk.pc") == "" ]]
 read -ra flags < <(PKG_CONFIG_PATH=$lib/pkgconfig pkg-config --cflags --libs zelk)
-"$CXX" "$here/host.cpp" -o "$work/host" "${flags[@]}"
+"$CXX" -std=c++20 -Wall -Werror "$here/host.cpp" -o "$work/host" "${flags[@]}"
 diff <("$work/host") <(printf '%s\n' A@2/3.1 610001001 "$(realpath -e "$lib/zelk")" 0 4 good)
+"$CC" -Wall -Werror "$here/pruefe.c" -o "$work/pruefe" "${flags[@]}"
+diff <("$work/pruefe") <(printf '%s\n' 0 0 "0 7")
 
 # Usage: expect EXIT-CODE TEXT COMMAND...   runs the command with an empty environment
 expect() {
