@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -7,18 +8,26 @@ int main() {
     using namespace zelk;
     SteuerFallId const id(SteuerId(SteuerNummer("9198081508152")), Unterfallart(10),
                           Veranlagungszeitraum(2011, "YYYY"));
-    auto* const factory = data::ZElKSteuerFallFactory::getFactory();
-    auto* const fall = factory->createSteuerFall(data::STEUERFALL_ERKLAERUNG, id);
+    std::unique_ptr<data::ZElKSteuerFallBase> const fall(
+        data::ZElKSteuerFallFactory::getFactory()->createSteuerFall(data::STEUERFALL_ERKLAERUNG,
+                                                                    id));
 
     // A key is sub-area, field, form number and line. Texts are ISO-8859-15.
     fall->put({0, "9900101", 1, 1}, "Imkerei Sonnenhügel"_latin9, /*ersetzen=*/false);
     fall->put({0, "9900103", 1, 1}, "29.02.2011", /*ersetzen=*/false);
 
     std::unique_ptr<PruefErgebnis> const ergebnis(PruefErgebnisFactory::createPruefErgebnis(*fall));
-    auto const code = service::getMasterValidierungsService()->validate(*fall, *ergebnis);
-    if (code == service::ZELK_CHECK_FEHLER) {
-        std::cout << zelkutil::latin9ToUtf8(ergebnis->getText()) << '\n';
+    try {
+        auto const code = service::getMasterValidierungsService()->validate(*fall, *ergebnis);
+        if (code == service::ZELK_CHECK_FEHLER) {
+            std::cout << zelkutil::latin9ToUtf8(ergebnis->getText()) << '\n';
+        }
+        // 0 valid, 1 errors, 3 no plug-in for this sub-case and year. Any other code is the
+        // plug-in's own, and the case is not valid either.
+        return code;
+    } catch (std::exception const& fehler) {
+        // The plug-in's rules may throw, and then the case is not checked.
+        std::cerr << zelkutil::latin9ToUtf8(fehler.what()) << '\n';
+        return 4;
     }
-    factory->releaseSteuerFall(fall);
-    return code;  // 0 valid, 1 errors, 3 no plug-in for this sub-case and year
 }

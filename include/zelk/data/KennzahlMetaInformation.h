@@ -64,7 +64,7 @@ public:
     std::string kennzahl;          ///< its third part, the field code
     std::uint32_t lfdNrVordruck = 0;
     std::uint32_t zeilenindex = 0;
-    std::int32_t maxLaenge = 0;  ///< of a value; 0 or less states no maximum
+    std::int32_t maxLaenge = 0;  ///< of a value; at 0 or less the formal check allows 999
     std::uint32_t maxMZI = 1;    ///< how many lines the field may have
     zelk_eingef_kennzahl_t eingefKZ = KENNZAHL_NORMAL;
     bool hatFuehrende0 = false;  ///< a number may keep its leading zeros

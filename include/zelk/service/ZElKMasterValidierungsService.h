@@ -20,7 +20,25 @@ namespace zelk::service {
 ///     }
 ///
 /// Only `ZELK_CHECK_OK` means valid: without a plug-in the check result stays empty, too. The
-/// caller binds the check result to a case beforehand. A plug-in's exceptions pass unchanged.
+/// caller binds the check result to a case beforehand.
+///
+/// What a validation answers:
+/// - `ZELK_CHECK_OK`: no check found an error.
+/// - `ZELK_CHECK_FEHLER`: errors were reported. A full check result (`ZELK_FEHLER_MAX`) may hold
+///   fewer of them, or none.
+/// - `ZELK_CHECK_KEIN_SERVICE`: no plug-in serves the sub-case and period, and the check result
+///   stays empty.
+/// - Any other code is a plug-in's own, such as 2, handed on as the plug-in's rules answered it.
+///   The library gives it no meaning beyond this: the case is not valid.
+///
+/// What a validation throws, each time after it has released what it made:
+/// - whatever a plug-in's services throw, such as `std::runtime_error` from its rules or from a
+///   pattern of its formats that does not compile;
+/// - `exception::ZelkIllegalStateException` (610001017) when a finding is to be added and the check
+///   result is bound to no case;
+/// - `std::bad_cast` from the header check of a case that is no declaration, when a plug-in runs
+///   that check before the formal check;
+/// - `std::bad_alloc`.
 ///
 /// Any number of threads may validate at once, each with cases and a check result of its own. The
 /// cases' factory still serves one at a time. Lists share the one progress display and switch it
