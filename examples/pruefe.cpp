@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,7 +32,7 @@ Rückgabewert:
   0  gültig
   1  Fehler gefunden
   2  Datei nicht lesbar oder Aufruf falsch
-  3  kein Plug-in für Unterfallart und Jahr
+  3  kein Plug-in oder kein Leser für Unterfallart und Jahr
 
 Plug-ins liegen in $ZELK_HOME/plugins, sonst neben den Bibliotheken in zelk/plugins.
 Mit ZELK_LOG_FILE=- erscheint das Protokoll der Bibliothek.
@@ -49,11 +50,24 @@ Abbruch falscherAufruf(std::string const& grund) {
     return {kUnlesbar, grund + " Hilfe: zelk-pruefe --help"};
 }
 
+std::string fuer(SteuerFallId const& id) {
+    return latin9ToUtf8("für Unterfallart "_latin9 + id.unterfallart.text + " und Jahr " +
+                        id.veranlagungszeitraum.text);
+}
+
 Abbruch keinPlugin(SteuerFallId const& id) {
-    return {kKeinPlugin,
-            latin9ToUtf8("Kein Plug-in für Unterfallart "_latin9 + id.unterfallart.text +
-                         " und Jahr " + id.veranlagungszeitraum.text + " in ") +
-                zelkutil::Einstellungen().basisHomeDir() + "/plugins"};
+    return {kKeinPlugin, "Kein Plug-in " + fuer(id) + " in " +
+                             zelkutil::Einstellungen().basisHomeDir() + "/plugins"};
+}
+
+/// A plug-in may serve the fields and rules of a sub-case and year without a reader.
+Abbruch keinLeser(SteuerFallId const& id) {
+    if (!service::getMasterValidierungsService()->istCheckUnterstuetzt(id.unterfallart,
+                                                                       id.veranlagungszeitraum)) {
+        return keinPlugin(id);
+    }
+    return {kKeinPlugin, "Das Plug-in " + fuer(id) +
+                             " bietet Felder und Regeln, aber keinen Leser für Steuerfälle."};
 }
 
 // The findings
@@ -102,7 +116,16 @@ struct Lieferung {
     SteuerFallId vorgabe{{}, Unterfallart(10), Veranlagungszeitraum(2011, "YYYY")};
     data::SteuerfallListe faelle;
     std::unique_ptr<PruefErgebnis> ergebnis{PruefErgebnisFactory::createPruefErgebnis()};
+    /// Where each case begins, by the name that the report gives it. Of two cases with one name,
+    /// the first is meant.
+    std::map<std::string, std::string> orte;
 };
+
+/// The report names a case by its ticket, or without one by its tax number.
+std::string nameImBericht(data::ZElKSteuerFallBase const& fall) {
+    auto const& ticket = fall.getNutzdatenticket();
+    return latin9ToUtf8(ticket.empty() ? fall.getSteuerFallId().steuerId.steuernummer : ticket);
+}
 
 Abbruch lesefehler(std::string stelle, service::DatensatzReaderService const& leser,
                    PruefErgebnis const& ergebnis) {
@@ -119,7 +142,7 @@ void lies(std::string const& datei, Lieferung& lieferung) {
     auto const& id = lieferung.vorgabe;
     std::unique_ptr<service::DatensatzReaderService> const leser(
         service::getDatensatzReaderService(id.unterfallart, id.veranlagungszeitraum));
-    if (!leser) throw keinPlugin(id);
+    if (!leser) throw keinLeser(id);
 
     leser->setFeature("Datei", zelkutil::nativeToLatin9(datei));
     if (leser->setInput(inhalt->data(), static_cast<std::uint32_t>(inhalt->size())) != ZELK_OK ||
@@ -131,14 +154,25 @@ void lies(std::string const& datei, Lieferung& lieferung) {
             data::STEUERFALL_ERKLAERUNG, id);
         lieferung.faelle.push_back(fall);
         lieferung.ergebnis->setSteuerfall(fall);
+        auto ort = datei;
+        if (std::string zeile; leser->getFeature("Zeile", zeile)) ort += ':' + zeile;
         if (leser->readDatensatz(*fall, *lieferung.ergebnis) != ZELK_OK) {
             throw lesefehler(datei, *leser, *lieferung.ergebnis);
         }
+        lieferung.orte.emplace(nameImBericht(*fall), ort);
     }
 }
 
+/// A full check result drops findings without a word.
+void zeigeGrenze(std::size_t befunde) {
+    auto const grenze = zelkutil::Einstellungen().validierenFehlerMax();
+    if (befunde < grenze) return;
+    std::cout << "Die Liste ist womöglich gekürzt: Das Prüfergebnis fasst höchstens " << grenze
+              << " Fehler. Die Grenze setzt ZELK_FEHLER_MAX.\n";
+}
+
 Ausgang pruefe(Lieferung const& lieferung) {
-    auto const& [vorgabe, faelle, ergebnis] = lieferung;
+    auto const& [vorgabe, faelle, ergebnis, orte] = lieferung;
     auto* const pruefung = service::getMasterValidierungsService();
     auto const* erster = *faelle.begin();
 
@@ -147,16 +181,39 @@ Ausgang pruefe(Lieferung const& lieferung) {
     if (inhalt == service::ZELK_CHECK_KEIN_SERVICE) throw keinPlugin(erster->getSteuerFallId());
     auto const tickets = pruefung->pruefeNutzdatenTickets(faelle, *ergebnis);
 
-    auto const befunde = befundeAus(*ergebnis);
-    for (auto const& befund : befunde) std::cout << befund;
+    auto befunde = befundeAus(*ergebnis);
+    for (auto& befund : befunde) {
+        // Findings about a case's header or the delivery point to no value of their own.
+        if (auto const ort = orte.find(befund.ticket);
+            befund.herkunft.empty() && ort != orte.end()) {
+            befund.herkunft = ort->second;
+        }
+        std::cout << befund;
+    }
 
     // Neither suffices alone: a full check result drops findings, and a plug-in may report one and
     // still answer 0.
     bool const gueltig =
         inhalt == service::ZELK_CHECK_OK && tickets == service::ZELK_CHECK_OK && befunde.empty();
+    if (!gueltig) zeigeGrenze(befunde.size());
     std::cout << faelle.size() << (faelle.size() == 1 ? " Fall" : " Fälle")
               << " geprüft: " << (gueltig ? "gültig" : "nicht gültig") << '\n';
     return gueltig ? kInOrdnung : kBeanstandet;
+}
+
+/// The system check needs at least one of the core libraries in the home folder.
+std::string fehlendeKernbibliotheken() {
+    try {
+        (void)getSharedLibVersionInfo(data::ZELK_BINARY_LIST_KERN, nullptr, nullptr);
+        return "";
+    } catch (exception::ZelkException const&) {
+        std::unique_ptr<PipeSeparatedList> const kern(
+            getBinaryListOfZelk(data::ZELK_BINARY_LIST_KERN));
+        std::string namen;
+        for (auto const& name : kern->getVector()) namen += (namen.empty() ? "" : ", ") + name;
+        return " Der Ordner " + zelkutil::Einstellungen().basisHomeDir() +
+               " enthält keine der Kernbibliotheken " + namen + '.';
+    }
 }
 
 Ausgang zeigeSystemcheck() {
@@ -164,7 +221,8 @@ Ausgang zeigeSystemcheck() {
     auto const code = basis::makeSystemCheck(false);
     logger::setCallback({});
     if (code == ZELK_OK) return kInOrdnung;
-    throw Abbruch{kBeanstandet, "Der Systemcheck endet mit Fehler " + std::to_string(code) + '.'};
+    throw Abbruch{kBeanstandet, "Der Systemcheck endet mit Fehler " + std::to_string(code) + '.' +
+                                    fehlendeKernbibliotheken()};
 }
 
 Ausgang fuehreAus(std::vector<std::string> const& argumente) {

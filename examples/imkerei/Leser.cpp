@@ -21,6 +21,8 @@ namespace {
 using namespace zelk;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndian = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndian = "\xFE\xFF";
 constexpr std::string_view kAnfang = "[Steuerfall]";
 constexpr std::int32_t kUnlesbar = 99000;
 
@@ -101,6 +103,10 @@ FeldSchluessel alsSchluessel(std::string const& name) {
             std::max(key.ZeilenIndex, 1U)};
 }
 
+bool zuHoch(FeldSchluessel const& key) {
+    return std::max({key.USB, key.LfNrVordruck, key.ZeilenIndex}) > FeldPosition::kHoechsteNummer;
+}
+
 /// @return name and value in ISO-8859-15, neither of them empty.
 std::pair<std::string, std::string> zerlege(std::string_view utf8) {
     auto const zeile = zelkutil::utf8ToLatin9(utf8);
@@ -108,12 +114,19 @@ std::pair<std::string, std::string> zerlege(std::string_view utf8) {
 
     auto const gleich = zeile->find('=');
     auto name = zelkutil::trim(zeile->substr(0, gleich));
-    auto wert = gleich != std::string::npos ? zelkutil::trim(zeile->substr(gleich + 1)) : "";
-    if (name.empty() || wert.empty()) throw Abgelehnt("Erwartet wird: Name = Wert");
+    if (name.empty() || gleich == std::string::npos) throw Abgelehnt("Erwartet wird: Name = Wert");
+    auto wert = zelkutil::trim(zeile->substr(gleich + 1));
+    if (wert.empty()) throw Abgelehnt("Zu " + name + " fehlt der Wert.");
     if (std::ranges::any_of(name + wert, zelkutil::isControl)) {
         throw Abgelehnt("Die Zeile enthält ein Steuerzeichen."_latin9);
     }
     return {std::move(name), std::move(wert)};
+}
+
+/// The first line of a text in UTF-16 holds NULs, which no line of UTF-8 text does.
+bool istUtf16(std::string_view ersteZeile) {
+    return ersteZeile.starts_with(kUtf16LittleEndian) || ersteZeile.starts_with(kUtf16BigEndian) ||
+           ersteZeile.find('\0') != std::string_view::npos;
 }
 
 /// The host may set the feature "Datei". Each value then carries "Datei:Zeile" as its extra text,
@@ -134,6 +147,7 @@ public:
 
     std::int32_t setInput(char const* daten, std::uint32_t laenge) override {
         rest_ = {daten, laenge};
+        utf16_ = istUtf16(rest_.substr(0, rest_.find('\n')));
         if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
         nummer_ = 0;
         weiter();
@@ -156,14 +170,22 @@ public:
 
 private:
     void lies(data::ZElKErklSteuerFall& fall) {
+        if (utf16_) {
+            nummer_ = 1;
+            throw Abgelehnt("Die Datei scheint in UTF-16 kodiert zu sein. Gelesen wird nur UTF-8.");
+        }
         if (zeile_ != kAnfang) throw Abgelehnt("Erwartet wird: " + std::string(kAnfang));
         Vorsatz vorsatz;
         for (weiter(); !zeile_.empty() && zeile_ != kAnfang; weiter()) {
             auto const [name, wert] = zerlege(zeile_);
             if (!zelkutil::isDigit(name.front())) {
                 merke(vorsatz, name, wert);
-            } else if (!fall.put(alsSchluessel(name), wert, herkunft(), /*ersetzen=*/false)) {
-                throw Abgelehnt(name + " ist schon angegeben oder hat eine zu hohe Nummer.");
+            } else if (auto const key = alsSchluessel(name);
+                       !fall.put(key, wert, herkunft(), /*ersetzen=*/false)) {
+                throw Abgelehnt(zuHoch(key)
+                                    ? name + " hat eine Nummer über "_latin9 +
+                                          std::to_string(FeldPosition::kHoechsteNummer) + '.'
+                                    : name + " ist schon angegeben.");
             }
         }
         uebernimm(vorsatz, fall);
@@ -187,6 +209,7 @@ private:
     std::string_view zeile_;  // empty at the end
     std::string_view rest_;
     std::uint32_t nummer_ = 0;
+    bool utf16_ = false;
 };
 
 }  // namespace

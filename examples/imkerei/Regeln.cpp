@@ -59,6 +59,16 @@ void pruefeBetrieb(SteuerFallFeldWerte const& fall, Urteil& urteil) {
     }
 }
 
+/// Asks only the apiaries that are given: a sum over every sub-area would ask for sub-area 0 as
+/// well, and the library logs each value that it asks for in vain as an error.
+ZelkNumber summeDerStaende(SteuerFallFeldWerte const& fall, FeldSchluesselListe const& feld) {
+    ZelkNumber gesamt(0, 1);
+    for (std::uint32_t usb = 1; usb <= getMaxUSB(fall, feld); ++usb) {
+        if (fall.existiertFeld(usb, kVoelker, 1, 1)) gesamt += summe(fall, feld, USB(usb), 1, 1);
+    }
+    return gesamt;
+}
+
 void pruefeStaende(SteuerFallFeldWerte const& fall, Urteil& urteil) {
     FeldSchluesselListe const voelker(kVoelker);
     FeldSchluesselListe const stand(FeldSchluesselListe(kStandort), voelker);
@@ -73,9 +83,8 @@ void pruefeStaende(SteuerFallFeldWerte const& fall, Urteil& urteil) {
         auto const* angegeben = fall.existiertFeld(usb, kStandort, 1, 1) ? kStandort : kVoelker;
         urteil.beanstande(kStandUnvollstaendig, angegeben, usb);
     }
-    if (bool gefunden = false;
-        fall.getWert(gefunden, kBetriebsform, 1, 1) == kLiebhaberei &&
-        summe(fall, voelker, USB(kAlle), kAlle, kAlle) > kMaxVoelkerDerLiebhaberei) {
+    if (bool gefunden = false; fall.getWert(gefunden, kBetriebsform, 1, 1) == kLiebhaberei &&
+                               summeDerStaende(fall, voelker) > kMaxVoelkerDerLiebhaberei) {
         urteil.beanstande(kZuVieleVoelker, kBetriebsform);
     }
 }

@@ -49,7 +49,7 @@ TEST_F(Pruefe, PrintsEachFindingOfADeliveryWithItsPlace) {
               gueltigerFall({{"= Muster\n", "= B\n"}, {"Unterfallart", "#"}, {"Jahr ", "#"}}) +
                   gueltigerFall({{"= Muster\n", "= C\n"}, {"508152", "508153"}}));
     EXPECT_EQ(rufe("zwölf.fall b.fall"),
-              Ende(1, "Fall \"C\"\n"
+              Ende(1, "b.fall:41: Fall \"C\"\n"
                       "    Fehler 5: Ungültige Steuernummer.\n"
                       "zwölf.fall:39: Fall \"Muster\", Feld 9900202, Untersachbereich 2, "
                       "Vordruck 1, Zeile 1\n"
@@ -60,7 +60,7 @@ TEST_F(Pruefe, PrintsEachFindingOfADeliveryWithItsPlace) {
 TEST_F(Pruefe, HoldsTheCasesOfADeliveryAgainstEachOther) {
     std::pair<std::string, std::string> const zweiter{"= Muster\n", "= B\n"};
     std::pair<std::string, char const*> const cases[]{
-        {gueltigerFall(), "Fehler 10174"},
+        {gueltigerFall(), "a.fall:2: Fall \"Muster\"\n    Fehler 10174"},
         {gueltigerFall({{"Ticket", "#"}}), "Fehler 10170"},
         {gueltigerFall({zweiter, {"= 9198\n", "= 1121\n"}}), "Fehler 10172"},
         {gueltigerFall({zweiter, {"= 2011", "= 2012"}}), "Fehler 10173"},
@@ -78,14 +78,16 @@ TEST_F(Pruefe, RefusesWhatItCannotStoreWithFileAndLine) {
         {"Strase = Weg", "Strase ist keine bekannte Angabe."},
         {"Ticket = 2", "Ticket ist schon angegeben."},
         {"Finanzamt = 9198x", "Finanzamt muss aus vier Ziffern bestehen."},
-        {"9900108 = 320", "9900108 ist schon angegeben"},
-        {"9900108/1.1 = 5", "9900108/1.1 ist schon angegeben"},
-        {"9900106.1000000 = 1,00", "9900106.1000000 ist schon angegeben oder hat eine zu hohe"},
+        {"9900108 = 320", "9900108 ist schon angegeben.\n"},
+        {"9900108/1.1 = 5", "9900108/1.1 ist schon angegeben.\n"},
+        {"9900106.1000000 = 1,00", "9900106.1000000 hat eine Nummer über 999999.\n"},
+        {"9900201@1000000 = Wald", "9900201@1000000 hat eine Nummer über 999999.\n"},
         {"9900106.4294967300 = 1,00", "9900106.4294967300 ist kein Feldschlüssel."},
         {"9900106.4x = 1,00", "9900106.4x ist kein Feldschlüssel."},
         {"9900106.4;9900106.5 = 1,00", "9900106.4;9900106.5 ist kein Feldschlüssel."},
         {"9900106.4 1,00", "Erwartet wird: Name = Wert"},
-        {"9900106.4 =", "Erwartet wird: Name = Wert"},
+        {"9900106.4 =", "Zu 9900106.4 fehlt der Wert.\n"},
+        {"Ort =", "Zu Ort fehlt der Wert.\n"},
         {"= 1,00", "Erwartet wird: Name = Wert"},
         {"9900201@3 = M\xFChlbach", "Die Zeile ist kein UTF-8"},
         {"9900201@3 = Łódź", "Die Zeile ist kein UTF-8 oder passt nicht in ISO-8859-15."},
@@ -97,6 +99,22 @@ TEST_F(Pruefe, RefusesWhatItCannotStoreWithFileAndLine) {
     }
     EXPECT_EQ(pruefe("\nTicket = 1\n" + gueltigerFall()),
               Ende(2, "zelk-pruefe: a.fall:2: Erwartet wird: [Steuerfall]\n"));
+}
+
+TEST_F(Pruefe, NamesTheEncodingOfAFileInUtf16) {
+    std::string littleEndian, bigEndian;
+    for (char const zeichen : gueltigerFall({{"Sonnenhügel", "Sonnenhuegel"},
+                                             {"Lindenstraße", "Lindenstrasse"},
+                                             {"Mühlbach", "Muehlbach"}})) {
+        littleEndian += {zeichen, '\0'};
+        bigEndian += {'\0', zeichen};
+    }
+    Ende const utf16(2, "zelk-pruefe: a.fall:1: Die Datei scheint in UTF-16 kodiert zu sein. "
+                        "Gelesen wird nur UTF-8.\n");
+    for (auto const& text :
+         {"\xFF\xFE" + littleEndian, littleEndian, "\xFE\xFF" + bigEndian, bigEndian}) {
+        EXPECT_EQ(pruefe(text), utf16);
+    }
 }
 
 TEST_F(Pruefe, NeverCallsValidWhatItHasNotChecked) {
@@ -121,9 +139,19 @@ TEST_F(Pruefe, NeverCallsValidWhatItHasNotChecked) {
     }
 }
 
-TEST_F(Pruefe, FailsEvenWhenTheCheckResultKeepsNoFinding) {
-    EXPECT_EQ(pruefe(gueltigerFall({{"500,05", "500,04"}}), "ZELK_FEHLER_MAX=0"),
-              Ende(1, "1 Fall geprüft: nicht gültig\n"));
+TEST_F(Pruefe, SaysWhenTheCheckResultIsFull) {
+    auto const grenze = [](char const* hoechstens) {
+        return "Die Liste ist womöglich gekürzt: Das Prüfergebnis fasst höchstens "s + hoechstens +
+               " Fehler. Die Grenze setzt ZELK_FEHLER_MAX.\n";
+    };
+    auto const zweiFehler = gueltigerFall({{"500,05", "500,04"}, {"9900101", "#"}});
+    EXPECT_EQ(pruefe(zweiFehler, "ZELK_FEHLER_MAX=0"),
+              Ende(1, grenze("0") + "1 Fall geprüft: nicht gültig\n"));
+    EXPECT_THAT(pruefe(zweiFehler, "ZELK_FEHLER_MAX=1"),
+                Pair(1, AllOf(HasSubstr("Fehler 99001"), Not(HasSubstr("Fehler 99003")),
+                              HasSubstr(grenze("1")))));
+    EXPECT_THAT(pruefe(zweiFehler, "ZELK_FEHLER_MAX=3"),
+                Pair(1, AllOf(HasSubstr("Fehler 99003"), Not(HasSubstr("gekürzt")))));
     EXPECT_EQ(pruefe(gueltigerFall() + "?", "ZELK_FEHLER_MAX=0"),
               Ende(2, "zelk-pruefe: a.fall:40: Lesefehler.\n"));
 }
@@ -138,7 +166,27 @@ TEST_F(Pruefe, SystemcheckShowsPluginAndTemplateWithTheirVersions) {
         Pair(0, AllOf(HasSubstr("libzelkbasis"), ContainsRegex("imkerei,[^\n]*2011\\.1\\.0\\.0"),
                       ContainsRegex("2011_10\\.xml[^\n]*2011\\.1\\.0\\.0"),
                       HasSubstr("imkerei-2011.1"))));
-    EXPECT_THAT(rufe("--systemcheck", "ZELK_HOME=."), Pair(1, HasSubstr("610001001")));
+    EXPECT_THAT(
+        rufe("--systemcheck", "ZELK_HOME=."),
+        Pair(1, EndsWith("\nzelk-pruefe: Der Systemcheck endet mit Fehler 610001001. Der Ordner . "
+                         "enthält keine der Kernbibliotheken libzelkapi.dylib, libzelkbasis.dylib, "
+                         "libzelkutil.dylib, libzelkplugin.dylib, libzelkio.dylib, "
+                         "libzelkprint.dylib, libzelktransfer.dylib, libzelkcrypt.dylib, "
+                         "libzelkxml.dylib.\n")));
+}
+
+TEST_F(Pruefe, SaysWhatThePluginOfASubCaseLacks) {
+    dir.write("a.fall", gueltigerFall());
+    EXPECT_EQ(rufe("--unterfallart 42 --jahr 2020 a.fall", "ZELK_HOME='" OHNE_LESER_HOME "'"),
+              Ende(3, "zelk-pruefe: Das Plug-in für Unterfallart 42 und Jahr 2020 bietet Felder "
+                      "und Regeln, aber keinen Leser für Steuerfälle.\n"));
+    EXPECT_THAT(rufe("--unterfallart 43 --jahr 2020 a.fall", "ZELK_HOME='" OHNE_LESER_HOME "'"),
+                Pair(3, HasSubstr("Kein Plug-in für Unterfallart 43 und Jahr 2020 in ")));
+}
+
+TEST_F(Pruefe, LogsNoErrorForAValidCase) {
+    EXPECT_THAT(pruefe(gueltigerFall(), "ZELK_LOG_FILE=- ZELK_LOG_LEVEL=debug"),
+                Pair(0, AllOf(HasSubstr("geprüft: gültig"), Not(HasSubstr(" error ")))));
 }
 
 TEST_F(Pruefe, TheMinimalHostReportsItsWrongDate) {

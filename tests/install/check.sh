@@ -48,3 +48,14 @@ for pruefe in build/zelk-pruefe "$work/prefix/bin/zelk-pruefe"; do
     expect 0 "imkerei, Fileversion: 2011.1.0.0" "$pruefe" --systemcheck
     expect 0 "2011_10.xml, Fileversion: 2011.1.0.0" "$pruefe" --systemcheck
 done
+
+# A home folder of one's own holds the plug-in, and links to the libraries for the system check.
+own=$work/home
+mkdir -p "$own/plugins"
+cp build/imkerei.so "$own/plugins"
+expect 1 "keine der Kernbibliotheken" ZELK_HOME="$own" "$work/prefix/bin/zelk-pruefe" --systemcheck
+for name in zelkbasis zelkplugin zelkutil; do
+    ln -sf "$(realpath "$lib/zelk/lib$name.dylib")" "$own/lib$name.dylib"
+done
+expect 0 "imkerei, Fileversion: 2011.1.0.0" ZELK_HOME="$own" "$work/prefix/bin/zelk-pruefe" --systemcheck
+expect 0 ": gültig" ZELK_HOME="$own" "$work/prefix/bin/zelk-pruefe" faelle/gueltig.fall
