@@ -1,13 +1,21 @@
 #include "core/Pattern.h"
 
 #include <locale>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
-#include <boost/xpressive/xpressive_dynamic.hpp>
+#include <boost/regex.hpp>
+#include <boost/throw_exception.hpp>
+#include <boost/xpressive/regex_error.hpp>
+
+#include "core/BasisLogger.h"
 
 namespace zelk {
 namespace {
 
-namespace xp = boost::xpressive;
+namespace re = boost::regex_constants;
+namespace xp = boost::xpressive::regex_constants;
 
 thread_local bool workspaceDestroyed = false;
 
@@ -15,39 +23,76 @@ thread_local bool workspaceDestroyed = false;
 struct Workspace {
     ~Workspace() { workspaceDestroyed = true; }
 
-    xp::cmatch results;
+    boost::cmatch results;
 };
 
-bool matchWhole(xp::cregex const& regex, std::string_view text, xp::cmatch& results) {
-    return text.size() <= Pattern::kMaxTextSize &&
-           xp::regex_match(text.data(), text.data() + text.size(), results, regex);
+/// Callers and plug-ins catch the error type that the library has always thrown for a malformed
+/// expression, so the engine's own is thrown as that one.
+[[noreturn]] void throwMalformed(boost::regex_error const& error) {
+    static constexpr std::pair<re::error_type, xp::error_type> kKinds[] = {
+        {re::error_collate, xp::error_collate},     {re::error_ctype, xp::error_ctype},
+        {re::error_escape, xp::error_escape},       {re::error_backref, xp::error_subreg},
+        {re::error_brack, xp::error_brack},         {re::error_paren, xp::error_paren},
+        {re::error_brace, xp::error_brace},         {re::error_badbrace, xp::error_badbrace},
+        {re::error_range, xp::error_range},         {re::error_space, xp::error_space},
+        {re::error_badrepeat, xp::error_badrepeat}, {re::error_complexity, xp::error_complexity},
+        {re::error_stack, xp::error_stack},
+    };
+    auto kind = xp::error_badarg;
+    for (auto const& [own, reported] : kKinds) {
+        if (error.code() == own) kind = reported;
+    }
+    boost::throw_exception(boost::xpressive::regex_error(kind, error.what()));
+}
+
+/// Whether the expression matches the whole text; a text that the engine cannot decide within its
+/// bounds does not match.
+bool matchWhole(boost::regex const& regex, std::string_view expression, std::string_view text,
+                boost::cmatch& results) {
+    try {
+        return boost::regex_match(text.data(), text.data() + text.size(), results, regex);
+    } catch (std::runtime_error const&) {
+        // The engine keeps its backtracking on the heap and gives up at a fixed bound of memory and
+        // of steps. The value may hold what the log must not show.
+        kBasisLog.warn("Pattern: Das Muster {} ist zu aufwendig, der Wert wird abgelehnt.",
+                       expression);
+        return false;
+    }
 }
 
 }  // namespace
 
 struct Pattern::Compiled {
-    xp::cregex regex;
+    std::string expression;
+    boost::regex regex;
 };
 
 Pattern::Pattern(std::string_view expression, Case letterCase, std::locale const& locale) {
-    xp::cregex_compiler compiler;
-    compiler.imbue(locale);
-    auto const flags =
-        letterCase == Case::Ignored ? xp::regex_constants::icase : xp::regex_constants::ECMAScript;
-    compiled_ = std::make_shared<Compiled const>(
-        Compiled{compiler.compile(expression.begin(), expression.end(), flags)});
+    auto compiled = std::make_shared<Compiled>();
+    compiled->expression = expression;
+    compiled->regex.imbue(locale);
+    boost::regex::flag_type flags = boost::regex::ECMAScript;
+    if (letterCase == Case::Ignored) flags |= boost::regex::icase;
+    try {
+        compiled->regex.assign(expression.begin(), expression.end(), flags);
+    } catch (boost::regex_error const& error) {
+        throwMalformed(error);
+    }
+    compiled_ = std::move(compiled);
 }
 
 bool Pattern::matches(std::string_view text) const {
     // The destructors of static objects run after those of the main thread's own.
     if (workspaceDestroyed) return match(text).has_value();
     thread_local Workspace workspace;
-    return matchWhole(compiled_->regex, text, workspace.results);
+    return matchWhole(compiled_->regex, compiled_->expression, text, workspace.results);
 }
 
 std::optional<Pattern::Groups> Pattern::match(std::string_view text) const {
-    xp::cmatch results;
-    if (!matchWhole(compiled_->regex, text, results)) return std::nullopt;
+    boost::cmatch results;
+    if (!matchWhole(compiled_->regex, compiled_->expression, text, results)) {
+        return std::nullopt;
+    }
 
     Groups groups;
     for (auto const& group : results) {

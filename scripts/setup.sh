@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages_of() {
     case $1 in
-    build) echo g++ cmake ninja-build libboost-dev libfmt-dev libspdlog-dev ;;
+    build) echo g++ cmake ninja-build libboost-dev libboost-regex-dev libfmt-dev libspdlog-dev ;;
     test) echo libgtest-dev libgmock-dev pkgconf ;;
     clang) echo clang libclang-rt-dev llvm ;;
     lint) echo clang-format clang-tidy jq ;;

@@ -1,7 +1,12 @@
+#include <string>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "core/Pattern.h"
 #include "tests/support/GermanLocale.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SmallStack.h"
 
 namespace zelk {
 namespace {
@@ -17,11 +22,51 @@ TEST(Pattern, MatchesWholeTextsOnly) {
     EXPECT_THROW(Pattern("(a"), std::runtime_error);
 }
 
-TEST(Pattern, LongTextDoesNotOverflowTheStack) {
-    Pattern const pattern("(a|b)*");
-    EXPECT_TRUE(pattern.matches(std::string(Pattern::kMaxTextSize, 'a')));
-    EXPECT_FALSE(pattern.matches(std::string(Pattern::kMaxTextSize + 1, 'a')));
-    EXPECT_FALSE(pattern.match(std::string(300'000, 'a')));
+/// The text of the given length that repeats the letters.
+std::string repeated(std::string_view letters, std::size_t length) {
+    std::string text;
+    while (text.size() < length) text += letters;
+    text.resize(length);
+    return text;
+}
+
+TEST(Pattern, RepeatedGroupsMatchLongTextsOnASmallStack) {
+    struct Row {
+        char const* expression;
+        char const* letters;
+        std::size_t length;
+        bool matches;
+    };
+    // The last needs more backtracking than the matcher keeps, and so matches not.
+    Row const rows[] = {{"((a)|(b)|(c))*", "abc", 8192, true},
+                        {"((a|b)|(c|d))*", "abcd", 8192, true},
+                        {"(a|b)*", "ab", 20'000, true},
+                        {"(a|b)*", "abc", 20'000, false},
+                        {"((((((((((((a|b))))))))))))*", "ab", 8192, false}};
+    for (auto const& row : rows) {
+        test::runOnStack([&] {
+            auto const text = repeated(row.letters, row.length);
+            Pattern const pattern(row.expression);
+            EXPECT_EQ(pattern.matches(text), row.matches) << row.expression;
+            EXPECT_EQ(pattern.match(text).has_value(), row.matches) << row.expression;
+        });
+    }
+}
+
+TEST(Pattern, TextTooCostlyToDecideMatchesNotAndTheLogNamesThePattern) {
+    test::LogCapture const log;
+    std::string const text(10'000, 'x');
+    test::runOnStack([&] {
+        Pattern const pattern("(x*)*y");
+        EXPECT_FALSE(pattern.matches(text));
+        EXPECT_FALSE(pattern.match(text));
+    });
+    auto const warnings = log.lines(logger::Level::Warn);
+    ASSERT_EQ(warnings.size(), 2);
+    for (auto const& line : warnings) {
+        EXPECT_THAT(line, testing::HasSubstr("(x*)*y"));
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(text.substr(0, 20))));
+    }
 }
 
 TEST(Pattern, TakesItsCharacterClassesFromTheLocaleGiven) {

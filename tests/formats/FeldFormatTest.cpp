@@ -12,6 +12,7 @@
 #include <zelk/zelk.h>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/SmallStack.h"
 
 namespace zelk::zelkbasis {
 namespace {
@@ -174,6 +175,17 @@ TEST(Text, MatchesTheWholeValue) {
     erwarte(FeldFormatString(1, "(a|b)*", 'H'), {{std::string(50'000, 'a'), {450}}});
 }
 
+TEST(Text, ValueTooCostlyToCheckIsRefusedAndTheLogNamesThePattern) {
+    test::LogCapture const log;
+    test::runOnStack([] {
+        erwarte(FeldFormatString(1, "((a|b)|(c|d))*", 'O'),
+                {{std::string(8192, 'a'), {}}, {std::string(50'000, 'a'), {451}}});
+    });
+    EXPECT_THAT(log.lines(logger::Level::Warn),
+                ElementsAre(testing::AllOf(testing::HasSubstr("((a|b)|(c|d))*"),
+                                           testing::Not(testing::HasSubstr("aaaa")))));
+}
+
 TEST(Text, MalformedPatternFailsEveryCheck) {
     FeldFormatString const format(9, "(a", 'H');
     EXPECT_THROW(pruefe(format, "a"), std::runtime_error);
@@ -323,7 +335,7 @@ TEST(Vordefiniert, EmailIsLowerCaseWithTwoLabels) {
         for (int i = 0; i < atome; ++i) adresse += "a.";
         return adresse + "a@b.de";
     };
-    erwarte(format, {{adresseMit(4'093), {}}, {adresseMit(50'000), {400}}});
+    test::runOnStack([&] { erwarte(format, {{adresseMit(4'093), {}}, {adresseMit(50'000), {}}}); });
 }
 
 TEST(Vordefiniert, EmailCheckOutlivesTheHostsStaticObjects) {
