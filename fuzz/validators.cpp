@@ -1,9 +1,13 @@
-// Input: the year, a length to which the value's first character is repeated, the value. Each of
-// the formats judges it.
+// Input: the year, a length to which the value's first character is repeated, the shape of a
+// pattern of nested groups and alternatives, the value. Each of the formats judges it, and so does
+// a text format with that pattern, on a thread with a small stack.
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <zelk/ZelkNumber.h>
 #include <zelk/util/Text.h>
@@ -16,6 +20,7 @@
 
 #include "fuzz/Fuzz.h"
 #include "fuzz/felder.h"
+#include "tests/support/SmallStack.h"
 
 namespace zelk::fuzz {
 namespace {
@@ -24,7 +29,8 @@ using namespace zelkbasis;
 using namespace std::chrono;
 using zelkutil::string2Int;
 
-constexpr std::size_t kMaxPatternText = 8192;
+/// Values reach twice this length; up to it, a value of a shallow pattern is decided in any case.
+constexpr std::size_t kLongValue = 8192;
 constexpr year kFirstYear{1890};
 
 /// The date that a text spells, by the calendar of the standard library.
@@ -91,7 +97,7 @@ std::optional<bool> expected(FeldFormat const& format, std::string const& wert, 
     }
     if (auto const* text = dynamic_cast<FeldFormatString const*>(&format);
         text != nullptr && text->getMuster() == "(a|b)*") {
-        return wert.size() <= kMaxPatternText && wert.find_first_not_of("ab") == wert.npos;
+        return wert.find_first_not_of("ab") == wert.npos;
     }
     return std::nullopt;
 }
@@ -111,14 +117,48 @@ void check(test::FakeFeld const& feld, std::string const& wert, std::string cons
     if (feld.name == "email01") checkValidEmail(wert);
 }
 
+/// A repetition of one to four letters as alternatives, some in groups of their own, within one to
+/// twelve groups.
+struct Shape {
+    explicit Shape(std::uint32_t number)
+        : depth(1 + number % 12), letters(std::string_view("abcd").substr(0, 1 + number / 12 % 4)) {
+        auto const grouped = number / 48 % 2 == 1;
+        std::string alternatives;
+        for (char const letter : letters) {
+            if (!alternatives.empty()) alternatives += '|';
+            alternatives += grouped ? std::string{'(', letter, ')'} : std::string(1, letter);
+        }
+        pattern = std::string(depth, '(') + alternatives + std::string(depth, ')') + '*';
+    }
+
+    std::size_t depth;
+    std::string_view letters;
+    std::string pattern;
+};
+
+/// A value that does not match is refused. One that matches passes when it is short and its pattern
+/// shallow; else the matcher may give up, and refuse it too.
+void checkShape(Shape const& shape, std::string const& wert) {
+    FeldFormatString const format(1, shape.pattern, 'H');
+    auto const valid = pruefe(format, wert, "2012").empty();
+    auto const matches = wert.find_first_not_of(shape.letters) == wert.npos;
+    require(!valid || matches, "a value that does not match its pattern is refused");
+    require(valid || !matches || shape.depth > 2 || wert.size() > kLongValue,
+            "a short value that matches a shallow pattern passes");
+}
+
 }  // namespace
 
 void run(Input input) {
     auto const jahr = input.text();
-    auto const length = static_cast<std::size_t>(input.number()) % (2 * kMaxPatternText);
+    auto const length = static_cast<std::size_t>(input.number()) % (2 * kLongValue);
+    Shape const shape(static_cast<std::uint32_t>(input.number()));
     auto wert = input.rest();
     if (!wert.empty()) wert = zelkutil::formatLeft(wert, length, wert.front());
-    for (auto const& feld : felder()) check(feld, wert, jahr);
+    test::runOnStack([&] {
+        for (auto const& feld : felder()) check(feld, wert, jahr);
+        checkShape(shape, wert);
+    });
 }
 
 }  // namespace zelk::fuzz
