@@ -1,14 +1,39 @@
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 #include <fnmatch.h>
+#include <sys/resource.h>
+#include <sys/sysinfo.h>
 
 #include <zelk/util/Files.h>
 
 namespace zelk::zelkutil {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The most bytes the process could ever hold: the machine's memory and swap, or less where the
+/// address space of the process is limited. Asking for more would end the process, not fail.
+std::uintmax_t memoryLimit() {
+    auto limit = std::numeric_limits<std::uintmax_t>::max();
+    struct sysinfo memory {};
+    if (sysinfo(&memory) == 0) {
+        limit = (std::uintmax_t{memory.totalram} + memory.totalswap) * memory.mem_unit;
+    }
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
+        limit = std::min<std::uintmax_t>(limit, space.rlim_cur);
+    }
+    return limit;
+}
+
+}  // namespace
 
 std::string concatPath(std::string_view folder, std::string_view name) {
     if (folder.empty()) return std::string(name);
@@ -55,11 +80,29 @@ std::optional<std::string> readBinaryFromFile(std::string_view path, std::size_t
     std::error_code error;
     auto const size = fs::file_size(path, error);  // fails for all but regular files
     if (error) return std::nullopt;
+    // The size is only where reading starts: a file of /proc reports 0 and holds more.
+    auto const expected = std::min<std::uintmax_t>(size, maxBytes);
+    if (expected > memoryLimit()) return std::nullopt;
 
-    std::string bytes(std::min<std::uintmax_t>(size, maxBytes), '\0');
     std::ifstream file(fs::path(path), std::ios::binary);
-    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    if (!file) return std::nullopt;
+    try {
+        std::string bytes(expected, '\0');
+        file.read(bytes.data(), std::ssize(bytes));
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
+        std::array<char, 4096> more{};
+        while (file && bytes.size() < maxBytes) {
+            auto const wanted = std::min(more.size(), maxBytes - bytes.size());
+            file.read(more.data(), static_cast<std::streamsize>(wanted));
+            bytes.append(more.data(), static_cast<std::size_t>(file.gcount()));
+        }
+        if (file.bad()) return std::nullopt;
+        return bytes;
+    } catch (std::bad_alloc const&) {
+        return std::nullopt;
+    } catch (std::length_error const&) {
+        return std::nullopt;
+    }
 }
 
 DirReader::DirReader(std::string const& folder, std::string const& pattern) {

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gmock/gmock.h>
 
 #include <zelk/service/ZElKServiceFactory.h>
@@ -151,6 +155,27 @@ TEST_F(PrintXMLService, ReadsTheFolderAsItIsNow) {
     EXPECT_EQ(xml, content);
     EXPECT_THAT(log.lines().back(), HasSubstr(": 201103 gefunden. (2011hj1_58.xml)"));
     EXPECT_EQ(listed(nullptr, nullptr), Names{});
+}
+
+TEST_F(PrintXMLService, ReadsATemplateToItsEndOrNotAtAll) {
+    auto const huge = home.writeSparse("printxml/2035_10.xml", R"(<vorlage produktversion="1.0">)",
+                                       test::kTebibyte);
+    std::filesystem::create_symlink("/proc/self/environ", home / "printxml/2036_10.xml");
+    std::ifstream direct("/proc/self/environ", std::ios::binary);
+    std::string const environment{std::istreambuf_iterator<char>(direct), {}};
+    auto const& service = *getPrintXMLService();
+    std::string xml = "vorher";
+    test::LogCapture const log("error");
+
+    EXPECT_FALSE(service.getPrintXML(Unterfallart(10), period("2035"), xml));
+    EXPECT_EQ(xml, "vorher");
+    EXPECT_EQ(
+        log.lines().back(),
+        "ZElKPrintXMLService Printxml konnte nicht aus Datei  gelesen werden. Datei:=" + huge);
+    EXPECT_THAT(listed(nullptr, nullptr), testing::Contains("2035_10.xml"));
+
+    EXPECT_TRUE(service.getPrintXML(Unterfallart(10), period("2036"), xml));
+    EXPECT_EQ(xml, environment);
 }
 
 TEST_F(PrintXMLService, ASubCaseCannotLeadOutOfTheFolder) {

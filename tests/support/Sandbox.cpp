@@ -36,6 +36,13 @@ std::string TempDir::write(std::string_view name, std::string_view content) cons
     return file;
 }
 
+std::string TempDir::writeSparse(std::string_view name, std::string_view content,
+                                 std::uintmax_t size) const {
+    auto const file = write(name, content);
+    fs::resize_file(file, size);
+    return file;
+}
+
 Outcome run(std::string const& command) {
     std::FILE* const pipe = popen(("exec 2>&1; " + command).c_str(), "r");
     if (pipe == nullptr) throw std::runtime_error("cannot run " + command);

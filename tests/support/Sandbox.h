@@ -3,6 +3,7 @@
 /// @file
 /// Settings, folders and processes for the length of one test.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ private:
     std::optional<std::string> previous_;
 };
 
+/// The size of a sparse file that no machine running the tests can hold in memory.
+constexpr std::uintmax_t kTebibyte = std::uintmax_t{1} << 40;
+
 /// A new empty folder, removed with all it holds.
 class TempDir {
 public:
@@ -38,6 +42,10 @@ public:
     /// Writes a file, and the folders on the way to it.
     /// @return its full path.
     std::string write(std::string_view name, std::string_view content) const;
+    /// Writes a file that reports `size` bytes and takes the disk of `content` only: the rest is a
+    /// hole that reads as zeros.
+    std::string writeSparse(std::string_view name, std::string_view content,
+                            std::uintmax_t size) const;
 
 private:
     std::filesystem::path path_;

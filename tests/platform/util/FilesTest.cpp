@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -42,6 +44,20 @@ TEST(Files, ListsAndReadsFilesAndLinksOnly) {
     for (char const* name : {"a.link", "folder", "pipe"}) {
         EXPECT_EQ(readBinaryFromFile(dir / name), std::nullopt) << name;
     }
+}
+
+TEST(Files, ReadsToTheEndAndFailsForWhatCannotBeHeld) {
+    test::TempDir const dir;
+    fs::create_symlink("/proc/self/environ", dir / "environ");
+    std::ifstream direct("/proc/self/environ", std::ios::binary);
+    std::string const environment{std::istreambuf_iterator<char>(direct), {}};
+    ASSERT_GT(environment.size(), 3U);
+    EXPECT_EQ(readBinaryFromFile(dir / "environ"), environment);
+    EXPECT_EQ(readBinaryFromFile(dir / "environ", 3), environment.substr(0, 3));
+
+    auto const huge = dir.writeSparse("huge", "<start>", test::kTebibyte);
+    EXPECT_EQ(readBinaryFromFile(huge), std::nullopt);
+    EXPECT_EQ(readBinaryFromFile(huge, 7), "<start>");
 }
 
 TEST(SharedLib, VersionsAreReadWithoutRunningTheFile) {

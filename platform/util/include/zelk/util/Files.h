@@ -34,7 +34,8 @@ namespace zelk::zelkutil {
 /// Whether the path leads, through any links, to a regular file.
 [[nodiscard]] ZELKUTIL_EXPORT bool fileExists(std::string_view path);
 
-/// The bytes of a regular file, at most the first `maxBytes`; nothing when it cannot be read.
+/// The bytes of a regular file to its end, whatever size it reports, or at most the first
+/// `maxBytes`; nothing when it cannot be read or held whole.
 [[nodiscard]] ZELKUTIL_EXPORT std::optional<std::string> readBinaryFromFile(
     std::string_view path, std::size_t maxBytes = std::string::npos);
 
