@@ -1,11 +1,16 @@
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <zelk/util/Einstellungen.h>
 #include <zelk/util/Files.h>
@@ -21,30 +26,86 @@ using zelk::exception::ZelkException;
 
 /// Holds "product;file", as cmake/ZelkStampVersion.cmake writes it.
 constexpr std::string_view kStampSection = ".zelk_version";
+/// Two versions of up to four numbers and their separators take far less; a longer text is none.
+constexpr std::size_t kLongestStamp = 1024;
 
-/// The bytes of a library file of this machine's kind. It trusts no offset or size in them.
+/// A regular file, read in pieces at given offsets.
+class RegularFile {
+public:
+    /// A file that is no regular one stays closed; a FIFO does not block the opening.
+    explicit RegularFile(std::string const& path)
+        : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+        struct stat status {};
+        if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+            size_ = static_cast<std::uint64_t>(status.st_size);
+        } else {
+            release();
+        }
+    }
+    RegularFile(RegularFile const&) = delete;
+    RegularFile& operator=(RegularFile const&) = delete;
+    ~RegularFile() { release(); }
+
+    [[nodiscard]] bool isOpen() const noexcept { return descriptor_ >= 0; }
+    [[nodiscard]] std::uint64_t size() const noexcept { return size_; }
+
+    /// At most `count` bytes from `offset`, fewer where the file ends or cannot be read.
+    [[nodiscard]] std::string read(std::uint64_t offset, std::size_t count) const {
+        auto const available = isOpen() && offset < size_ ? size_ - offset : 0;
+        std::string bytes(std::min<std::uint64_t>(count, available), '\0');
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            auto const got = pread(descriptor_, bytes.data() + done, bytes.size() - done,
+                                   static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+private:
+    void release() noexcept {
+        if (descriptor_ >= 0) close(descriptor_);
+        descriptor_ = -1;
+    }
+
+    int descriptor_;
+    std::uint64_t size_ = 0;
+};
+
+/// A library file of this machine's kind. It reads only the headers and the sections it is asked
+/// for, so that its cost does not grow with the file, and trusts no offset or size in them.
 class ElfImage {
 public:
-    explicit ElfImage(std::string_view bytes) : bytes_(bytes) {
+    explicit ElfImage(std::string const& path) : file_(path) {
         auto const header = record<ElfW(Ehdr)>(0);
-        if (header && bytes.starts_with(ELFMAG) && header->e_ident[EI_CLASS] == kClass &&
-            header->e_ident[EI_DATA] == kByteOrder && header->e_shoff <= bytes.size()) {
+        if (header && std::memcmp(header->e_ident, ELFMAG, SELFMAG) == 0 &&
+            header->e_ident[EI_CLASS] == kClass && header->e_ident[EI_DATA] == kByteOrder &&
+            header->e_shoff <= file_.size()) {
             header_ = header;
         }
     }
+
+    [[nodiscard]] bool isReadable() const noexcept { return file_.isOpen(); }
 
     /// Whether the file reaches to the end of its section table, the last thing a linker writes.
     [[nodiscard]] bool isComplete() const {
         return header_ && (header_->e_shnum == 0 || section(header_->e_shnum - 1U));
     }
 
-    /// The text that begins the named section; empty when there is none.
-    [[nodiscard]] std::string_view sectionText(std::string_view name) const {
+    /// The text that begins the named section; empty when there is none or it is longer than
+    /// `longest`.
+    [[nodiscard]] std::string sectionText(std::string_view name, std::size_t longest) const {
         auto const names = isComplete() ? section(header_->e_shstrndx) : std::nullopt;
         if (!names) return {};
         for (std::size_t index = 0; index < header_->e_shnum; ++index) {
             auto const candidate = section(index);
-            if (textIn(*names, candidate->sh_name) == name) return textIn(*candidate, 0);
+            if (!candidate) return {};
+            if (textIn(*names, candidate->sh_name, name.size()) == name) {
+                return textIn(*candidate, 0, longest);
+            }
         }
         return {};
     }
@@ -56,16 +117,12 @@ private:
     static constexpr int kByteOrder =
         std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
 
-    static std::string_view from(std::string_view bytes, std::size_t offset) {
-        return bytes.substr(std::min(offset, bytes.size()));
-    }
-
     template <typename Record>
-    [[nodiscard]] std::optional<Record> record(std::size_t offset) const {
-        auto const rest = from(bytes_, offset);
-        if (rest.size() < sizeof(Record)) return std::nullopt;
+    [[nodiscard]] std::optional<Record> record(std::uint64_t offset) const {
+        auto const bytes = file_.read(offset, sizeof(Record));
+        if (bytes.size() < sizeof(Record)) return std::nullopt;
         Record result;
-        std::memcpy(&result, rest.data(), sizeof result);
+        std::memcpy(&result, bytes.data(), sizeof result);
         return result;
     }
 
@@ -73,12 +130,21 @@ private:
         return record<Section>(header_->e_shoff + index * sizeof(Section));
     }
 
-    [[nodiscard]] std::string_view textIn(Section const& section, std::size_t offset) const {
-        auto const rest = from(from(bytes_, section.sh_offset).substr(0, section.sh_size), offset);
-        return rest.substr(0, rest.find('\0'));
+    /// The text at an offset into a section, up to a NUL or the end of the section; empty when
+    /// that is more than `longest` bytes away.
+    [[nodiscard]] std::string textIn(Section const& section, std::uint64_t offset,
+                                     std::size_t longest) const {
+        auto const start = std::min<std::uint64_t>(section.sh_offset, file_.size());
+        auto const length = std::min<std::uint64_t>(section.sh_size, file_.size() - start);
+        auto const rest = length - std::min(offset, length);
+        auto bytes = file_.read(start + length - rest, std::min<std::uint64_t>(rest, longest + 1));
+        auto const end = bytes.find('\0');
+        if (end == std::string::npos && bytes.size() > longest) return {};
+        bytes.resize(std::min(end, bytes.size()));
+        return bytes;
     }
 
-    std::string_view bytes_;
+    RegularFile file_;
     std::optional<ElfW(Ehdr)> header_;
 };
 
@@ -87,10 +153,10 @@ bool isVersion(std::string_view text) {
 }
 
 void* load(std::string const& path) {
-    auto const bytes = readBinaryFromFile(path);
-    if (!bytes) throw ZelkException(ZELK_DATEI_FEHLT, "Die Datei ist nicht lesbar.");
+    ElfImage const image(path);
+    if (!image.isReadable()) throw ZelkException(ZELK_DATEI_FEHLT, "Die Datei ist nicht lesbar.");
     // The loader maps a truncated library without complaint and then dies of a bus error.
-    if (!ElfImage(*bytes).isComplete()) {
+    if (!image.isComplete()) {
         throw ZelkException("Die Datei ist keine vollständige Bibliothek."_latin9);
     }
     void* const handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -112,11 +178,8 @@ void* SharedLib::getSymbol(char const* name) const noexcept {
 bool getSharedLibVersionInfo(std::string const& file, std::string& productVersion,
                              std::string& fileVersion) {
     bool const bare = file.find('/') == std::string::npos;
-    auto const bytes =
-        readBinaryFromFile(bare ? getFullFilename(Einstellungen().basisHomeDir(), file) : file);
-    if (!bytes) return false;
-
-    auto const versions = splitString(ElfImage(*bytes).sectionText(kStampSection), ";");
+    ElfImage const image(bare ? getFullFilename(Einstellungen().basisHomeDir(), file) : file);
+    auto const versions = splitString(image.sectionText(kStampSection, kLongestStamp), ";");
     if (versions.size() != 2 || !std::ranges::all_of(versions, isVersion)) return false;
     productVersion = versions[0];
     fileVersion = versions[1];

@@ -181,6 +181,17 @@ TEST_F(Installation, DamagedFilesHaveNoVersions) {
     }
 }
 
+TEST_F(Installation, HugeFilesCostOnlyTheirHeaders) {
+    home.writeSparse(kern[0], library, test::kTebibyte);
+    home.writeSparse(kern[1], "", test::kTebibyte);
+    EXPECT_EQ(patchVersion(false), kern[0] + "|17.2.0.4|3.1|" + kern[1] + "|???|???");
+
+    std::string product;
+    std::string file;
+    EXPECT_EQ(getHighestVersions(product, file), 1);
+    EXPECT_EQ(product + ';' + file, "17.2.0.4;3.1");
+}
+
 TEST_F(Installation, LinksTakeTheNameOfTheirFile) {
     test::TempDir const elsewhere;
     installLibrary("libnear.2.1.dylib");

@@ -34,6 +34,8 @@ struct Ladung {
     Ladung() {
         test::TempHome const home;
         std::filesystem::copy(PLUGIN_DIR, home / "plugins");
+        // A plug-in need not fit in memory to be checked and loaded.
+        std::filesystem::resize_file(home / "plugins/late.so", test::kTebibyte);
         auto const good = zelkutil::readBinaryFromFile(home / "plugins/good.so").value();
         home.write("plugins/cut.so", good.substr(0, good.size() / 8));
         home.write("plugins/empty.so", "");

@@ -76,6 +76,21 @@ TEST(SharedLib, VersionsAreReadWithoutRunningTheFile) {
     EXPECT_EQ(library.getSymbol("absent"), nullptr);
 }
 
+TEST(SharedLib, AHugeFileIsReadOnlyWhereItsHeadersSay) {
+    test::TempDir const dir;
+    auto const padded =
+        dir.writeSparse("padded.so", *readBinaryFromFile(STAMPED_LIBRARY), test::kTebibyte);
+    std::string product;
+    std::string file;
+    ASSERT_TRUE(getSharedLibVersionInfo(padded, product, file));
+    EXPECT_EQ(product + ';' + file, "17.2.0.4;3.1");
+    EXPECT_NE(SharedLib(padded).getSymbol("stampedAnswer"), nullptr);
+
+    auto const zeros = dir.writeSparse("zeros.so", "", test::kTebibyte);
+    EXPECT_FALSE(getSharedLibVersionInfo(zeros, product, file));
+    EXPECT_THROW(SharedLib{zeros}, exception::ZelkException);
+}
+
 TEST(SharedLib, DamagedFilesGiveNoVersionAndDoNotLoad) {
     test::TempDir const dir;
     auto const whole = *readBinaryFromFile(STAMPED_LIBRARY);
