@@ -25,12 +25,13 @@ struct Unterfallart {
     explicit Unterfallart(char const* name)
         : Unterfallart(std::string(zelk::zelkutil::orEmpty(name))) {}
 
-    /// Orders by code when both have one, else by text without regard to letter case.
+    /// Orders by code when both have one and by text without regard to letter case when neither
+    /// has; one with a code comes first, so that the order holds in a map of both kinds.
     /// @return -1, 0 or 1.
     [[nodiscard]] int compare(Unterfallart const& other) const {
-        if (code == kOhneCode || other.code == kOhneCode) {
-            return zelk::zelkutil::compareIgnoreCase(text, other.text);
-        }
+        bool const ohneCode = code == kOhneCode;
+        if (ohneCode != (other.code == kOhneCode)) return ohneCode ? 1 : -1;
+        if (ohneCode) return zelk::zelkutil::compareIgnoreCase(text, other.text);
         return zelk::zelkutil::threeWay(code <=> other.code);
     }
     bool operator==(Unterfallart const& other) const { return compare(other) == 0; }
