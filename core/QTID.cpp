@@ -21,7 +21,9 @@ namespace {
 constexpr logger::Log kLog{"zelk.zelkbasis.qtid"};
 
 constexpr std::string_view kAlphabet = "0123456789abcdefghijkmnopqrstuvwxyz";
+constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
 constexpr std::string_view kAnwendungskennung = "eh";
+constexpr int kLetzterTag = 366;
 constexpr std::size_t kDayWidth = 3;
 constexpr std::size_t kUuidSize = 36;
 constexpr std::size_t kUuidDigits = 32;
@@ -52,7 +54,29 @@ std::string hexDigitsOf(std::string const& uuid) {
                            "Bindestriche ('-') {} Zeichen (Soll: {})"_latin9,
                            digits.size(), kUuidDigits));
     }
+    // Any other character would end the reading of its group and leave a valid-looking id.
+    if (auto const falsch = digits.find_first_not_of(kHexDigits); falsch != std::string::npos) {
+        reject(fmt::format(
+            "Die Stringrepräsentation der generierten UUID enthält ein ungültiges Zeichen: {}"_latin9,
+            digits[falsch]));
+    }
     return digits;
+}
+
+int tagDesJahres(int tagesdatum) {
+    if (tagesdatum == QTID::kHeute) return SimpleDate().getDayOfTheYear();
+    if (tagesdatum < 1 || tagesdatum > kLetzterTag) {
+        reject(fmt::format("Das Tagesdatum der QTID ist {} (Soll: 1 bis {})", tagesdatum,
+                           kLetzterTag));
+    }
+    return tagesdatum;
+}
+
+void pruefeAnwendungskennung(std::string const& anwendungskennung) {
+    if (anwendungskennung.size() != kAnwendungskennung.size()) {
+        reject(fmt::format("Die Anwendungskennung der QTID hat {} Zeichen (Soll: {})",
+                           anwendungskennung.size(), kAnwendungskennung.size()));
+    }
 }
 
 std::string inBase35(std::string_view hexDigits) {
@@ -84,10 +108,11 @@ void QTID::init() {
 std::string QTID::encodeQTID(std::string const& uuid, std::string const& anwendungskennung,
                              int tagesdatum, char* pruefziffer) {
     kLog.report("Erzeuge QTID aus UUID", "{}", uuid);
-    if (tagesdatum == kHeute) tagesdatum = SimpleDate().getDayOfTheYear();
-    auto text = anwendungskennung +
-                zelkutil::formatNumeric(zelkutil::int2String(tagesdatum), kDayWidth) +
-                inBase35(hexDigitsOf(uuid));
+    auto const hexDigits = hexDigitsOf(uuid);
+    auto const tag = tagDesJahres(tagesdatum);
+    pruefeAnwendungskennung(anwendungskennung);
+    auto text = anwendungskennung + zelkutil::formatNumeric(zelkutil::int2String(tag), kDayWidth) +
+                inBase35(hexDigits);
     text += b35pruefziffer(text);
     if (pruefziffer != nullptr) *pruefziffer = text.back();
     kLog.report("QTID aus UUID erzeugt", "{}", text);

@@ -44,19 +44,27 @@ TEST(QTID, NamesWhatIsMalformed) {
     struct {
         std::string uuid;
         char const* anwendungskennung;
+        int tagesdatum;
         std::string message;
     } const cases[]{
-        {kNil.substr(1), "eh",
+        {kNil.substr(1), "eh", 1,
          "Die Stringrepräsentation der generierten UUID hat 35 Zeichen (Soll: 36)"_latin9},
-        {"00000000-0000-0000-00000000000000000", "eh",
+        {"00000000-0000-0000-00000000000000000", "eh", 1,
          "Die Stringrepräsentation der generierten UUID hat nach Entfernen der Bindestriche ('-') "
          "33 Zeichen (Soll: 32)"_latin9},
-        {kNil, "el", "Die aktuelle QTID enthält ein ungültiges Zeichen: l"_latin9},
-        {kNil, "ä"_latin9, "Die aktuelle QTID enthält ein ungültiges Zeichen: ä"_latin9},
+        {"zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz", "eh", 1,
+         "Die Stringrepräsentation der generierten UUID enthält ein ungültiges Zeichen: z"_latin9},
+        {"00000000-0000-0000-0000-00000000000g", "eh", 1,
+         "Die Stringrepräsentation der generierten UUID enthält ein ungültiges Zeichen: g"_latin9},
+        {kNil, "eh", 1000, "Das Tagesdatum der QTID ist 1000 (Soll: 1 bis 366)"},
+        {kNil, "eh", 0, "Das Tagesdatum der QTID ist 0 (Soll: 1 bis 366)"},
+        {kNil, "ehx", 1, "Die Anwendungskennung der QTID hat 3 Zeichen (Soll: 2)"},
+        {kNil, "el", 1, "Die aktuelle QTID enthält ein ungültiges Zeichen: l"_latin9},
+        {kNil, "äh"_latin9, 1, "Die aktuelle QTID enthält ein ungültiges Zeichen: ä"_latin9},
     };
-    for (auto const& [uuid, anwendungskennung, message] : cases) {
+    for (auto const& [uuid, anwendungskennung, tagesdatum, message] : cases) {
         try {
-            ADD_FAILURE() << QTID::encodeQTID(uuid, anwendungskennung, 1, nullptr);
+            ADD_FAILURE() << QTID::encodeQTID(uuid, anwendungskennung, tagesdatum, nullptr);
         } catch (exception::InvalidFormatException const& error) {
             EXPECT_EQ(error.getErrorcode(), ZELK_FORMAT_UNGUELTIG);
             EXPECT_EQ(error.getMessage(), message);

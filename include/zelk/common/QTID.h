@@ -29,9 +29,11 @@ public:
 
     /// The text of an id.
     /// @param uuid 8-4-4-4-12 hexadecimal digits in either case.
+    /// @param tagesdatum the day of the year, 1 to 366, or `kHeute`.
     /// @param pruefziffer receives the check character unless it is null.
-    /// @throws exception::InvalidFormatException when the UUID has the wrong length, or the id
-    ///         would hold a character that is no base-35 digit.
+    /// @throws exception::InvalidFormatException when the UUID is not 32 hexadecimal digits and
+    ///         four dashes, the day is out of range, the application id has not two characters, or
+    ///         the id would hold a character that is no base-35 digit.
     static std::string encodeQTID(std::string const& uuid, std::string const& anwendungskennung,
                                   int tagesdatum, char* pruefziffer);
 
