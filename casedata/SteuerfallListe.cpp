@@ -43,7 +43,7 @@ void SteuerfallListe::push_back(ZElKSteuerFallBase* steuerfall) {
 }
 
 ZElKSteuerFallBase* SteuerfallListe::pop_first() {
-    if (empty()) return nullptr;
+    if (steuerfaelle_.empty()) return nullptr;
     auto* const erster = steuerfaelle_.front();
     steuerfaelle_.erase(steuerfaelle_.begin());
     return erster;
@@ -53,34 +53,37 @@ void SteuerfallListe::clear() {
     for (auto const* steuerfall : std::exchange(steuerfaelle_, {})) delete steuerfall;
 }
 
+// What reads the cases reaches them through begin() and end(), which a derived list may override
+// to keep its cases elsewhere; what changes the list changes only its own vector.
+
 void SteuerfallListe::setEmpfangsdatum(ZelkDate const& datum) {
-    for (auto* steuerfall : steuerfaelle_) steuerfall->setEmpfangsdatum(datum);
+    for (auto* steuerfall : *this) steuerfall->setEmpfangsdatum(datum);
 }
 
 void SteuerfallListe::setTransferTicket(std::string const& ticket) {
-    for (auto* steuerfall : steuerfaelle_) steuerfall->setTransferTicket(ticket);
+    for (auto* steuerfall : *this) steuerfall->setTransferTicket(ticket);
 }
 
 std::string SteuerfallListe::getTransferTicket() const {
-    return empty() ? std::string() : steuerfaelle_.front()->getTransferTicket();
+    return begin() == end() ? std::string() : (*begin())->getTransferTicket();
 }
 
 bool SteuerfallListe::istSigniert() const {
-    return beginntMitErklaerung() && steuerfaelle_.front()->istSigniert();
+    return beginntMitErklaerung() && (*begin())->istSigniert();
 }
 
 bool SteuerfallListe::hatBelege() const {
-    return beginntMitErklaerung() && steuerfaelle_.front()->hatBelege();
+    return beginntMitErklaerung() && (*begin())->hatBelege();
 }
 
 bool SteuerfallListe::hatUnterfallArt(Unterfallart const& ufa) const {
-    return std::ranges::any_of(steuerfaelle_, [&](auto const* steuerfall) {
+    return std::ranges::any_of(begin(), end(), [&](auto const* steuerfall) {
         return steuerfall->getUnterfallart() == ufa;
     });
 }
 
 bool SteuerfallListe::beginntMitErklaerung() const {
-    return !empty() && steuerfaelle_.front()->steuerfallTyp == STEUERFALL_ERKLAERUNG;
+    return begin() != end() && (*begin())->steuerfallTyp == STEUERFALL_ERKLAERUNG;
 }
 
 }  // namespace zelk::data

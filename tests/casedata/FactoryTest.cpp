@@ -9,6 +9,7 @@
 
 #include "tests/support/CaseBuilder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Sicht.h"
 
 namespace zelk::data {
 namespace {
@@ -214,6 +215,28 @@ TEST_F(Liste, ReachesAllItsCases) {
         ASSERT_TRUE(fall->getEmpfangsdatum(datum));
         EXPECT_EQ(*std::unique_ptr<ZelkDate>(datum), ZelkDate(2012, 5, 31));
     }
+}
+
+TEST_F(Liste, ReadsTheCasesOfADerivedListThroughItsIterators) {
+    SteuerfallListe liste;
+    auto* const fall = test::CaseBuilder(unterfallart::kZMDO).release();
+    fall->setFlag(ZElKSteuerFallBase::kFlagSigniert | ZElKSteuerFallBase::kFlagBelege);
+    liste.push_back(fall);
+    test::Sicht sicht(liste);
+
+    sicht.setTransferTicket("T1");
+    sicht.setEmpfangsdatum({2012, 5, 31});
+    EXPECT_EQ(fall->getTransferTicket(), "T1");
+    ZelkDate* datum = nullptr;
+    ASSERT_TRUE(fall->getEmpfangsdatum(datum));
+    EXPECT_EQ(*std::unique_ptr<ZelkDate>(datum), ZelkDate(2012, 5, 31));
+    EXPECT_EQ(sicht.getTransferTicket(), "T1");
+    EXPECT_TRUE(sicht.istSigniert());
+    EXPECT_TRUE(sicht.hatBelege());
+    EXPECT_TRUE(sicht.hatUnterfallArt(Unterfallart("zmdo")));
+    // Its own vector is empty, so it has no case to give up; it still shows the one it has.
+    EXPECT_EQ(sicht.pop_first(), nullptr);
+    EXPECT_EQ(sicht.size(), 1U);
 }
 
 TEST(ProcessExit, DeletesEveryCaseOnceAndTheFactorysLast) {

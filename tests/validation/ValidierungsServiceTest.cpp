@@ -12,6 +12,7 @@
 #include "tests/support/FakeFeldInfo.h"
 #include "tests/support/GermanLocale.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Sicht.h"
 #include "tests/validation/Mitschrift.h"
 
 namespace zelk::service {
@@ -420,21 +421,6 @@ TEST_F(Sammeldaten, AdmitsOnlyPlainCharactersInATicket) {
     }
 }
 
-/// A list of the host's, which keeps its cases elsewhere.
-struct Sicht final : data::SteuerfallListe {
-    explicit Sicht(data::SteuerfallListe const& liste) : faelle(liste.begin(), liste.end()) {}
-
-    [[nodiscard]] const_iterator begin() const override { return faelle.begin(); }
-    [[nodiscard]] const_iterator end() const override { return faelle.end(); }
-    [[nodiscard]] iterator begin() override { return faelle.begin(); }
-    [[nodiscard]] iterator end() override { return faelle.end(); }
-    [[nodiscard]] std::uint32_t size() const override {
-        return static_cast<std::uint32_t>(faelle.size());
-    }
-
-    std::vector<data::ZElKSteuerFallBase*> faelle;
-};
-
 TEST_F(Sammeldaten, ChecksAListOfTheHostsThroughItsOwnOperations) {
     bool gefragt = false;
     installiere(plugin, {}, [&gefragt](auto const&, auto&) {
@@ -442,7 +428,7 @@ TEST_F(Sammeldaten, ChecksAListOfTheHostsThroughItsOwnOperations) {
         return ZELK_CHECK_OK;
     });
     fuegeAn("");
-    Sicht const sicht(faelle);
+    test::Sicht const sicht(faelle);
 
     EXPECT_EQ(master.validate(sicht, ergebnis), ZELK_CHECK_OK);
     EXPECT_TRUE(gefragt);
