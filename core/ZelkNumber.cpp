@@ -46,6 +46,23 @@ ZelkNumber::ZelkNumber(ZelkSafeInt numerator, ZelkSafeInt denominator) {
     assign(numerator, denominator, true);
 }
 
+ZelkNumber::ZelkNumber(ZelkNumber const& other)
+    : zaehler(other.zaehler),
+      nenner(other.nenner),
+      gekuerzt(other.gekuerzt),
+      definiert(other.definiert) {
+    kuerzen(false);
+}
+
+ZelkNumber& ZelkNumber::operator=(ZelkNumber const& other) {
+    zaehler = other.zaehler;
+    nenner = other.nenner;
+    gekuerzt = other.gekuerzt;
+    definiert = other.definiert;
+    kuerzen(false);
+    return *this;
+}
+
 ZelkNumber::ZelkNumber(double value) : ZelkNumber(NoValue{}) {
     double const shifted = value * kDoubleDenominator + std::copysign(0.5, value);
     if (std::abs(shifted) < kInt64Limit) {

@@ -347,7 +347,7 @@ bool checkSummeNichtKorrektBerechnet(SteuerFallFeldWerte const& werte,
                                      std::uint32_t lfNrVordruck, std::uint32_t vonZeile,
                                      std::uint32_t bisZeile) {
     bool gefunden = false;
-    auto const angegeben = werte.getNumber(gefunden, summenFeld, lfNrVordruck, 1);
+    auto const& angegeben = werte.getNumber(gefunden, summenFeld, lfNrVordruck, 1);
     if (!gefunden) return false;
 
     ZelkNumber berechnet(0, 1);

@@ -42,6 +42,10 @@ public:
     /// where it stands makes the number undefined.
     explicit ZelkNumber(std::string_view text);
 
+    /// A copy, and the target of an assignment, is reduced. The source is only read.
+    ZelkNumber(ZelkNumber const& other);
+    ZelkNumber& operator=(ZelkNumber const& other);
+
     /// 0/0, ready before any static object is initialised.
     static ZelkNumber const undefined;
     [[nodiscard]] static ZelkNumber const& getUndefined();

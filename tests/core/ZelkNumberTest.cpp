@@ -66,6 +66,25 @@ TEST(ZelkNumber, ReducesEverythingButZero) {
     EXPECT_EQ(one.toString(), "1");
 }
 
+// A copy may run on several threads at once, so it must leave its source alone.
+TEST(ZelkNumber, ReducesACopyAndTheTargetOfAnAssignmentButNotTheSource) {
+    N unreduced(1, 2);
+    unreduced.zaehler = 4;
+    unreduced.nenner = 8;
+    unreduced.gekuerzt = false;
+
+    N const copy(unreduced);
+    N assigned(7, 1);
+    assigned = unreduced;
+    expectHeld({{copy, "1/2"}, {assigned, "1/2"}});
+    EXPECT_EQ(held(unreduced), "4/8");
+    EXPECT_FALSE(unreduced.gekuerzt);
+
+    unreduced.definiert = false;
+    assigned = unreduced;
+    EXPECT_EQ(held(assigned), "1/2?");
+}
+
 TEST(ZelkNumber, RoundsADoubleToFourPlacesOrHasNoValue) {
     using Limits = std::numeric_limits<double>;
     expectHeld({{N(19.99), "1999/100"},
