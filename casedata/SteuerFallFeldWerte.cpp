@@ -2,6 +2,8 @@
 #include <utility>
 
 #include <zelk/SteuerFallFeldWerte.h>
+#include <zelk/SteuerFallFeldWerteMem.h>
+#include <zelk/data/ZElKSteuerFallBase.h>
 #include <zelk/util/Text.h>
 
 using zelk::zelkutil::orEmpty;
@@ -70,6 +72,26 @@ std::uint32_t SteuerFallFeldWerte::getMaxZeilenIndex(std::string const& feldkenn
 
 std::string SteuerFallFeldWerte::toString() {
     return "SteuerFallFeldWerte";
+}
+
+// Hosts count on the virtual operations that the table of this class has always held, and this
+// one is not among them; so it asks the object what it is.
+std::optional<FeldPosition> SteuerFallFeldWerte::getNaechstePosition(
+    std::string const& feldkennung, FeldPosition const& nach) const {
+    if (auto const* store = dynamic_cast<SteuerFallFeldWerteMem const*>(this)) {
+        return store->getNaechstePosition(feldkennung, nach);
+    }
+    if (auto const* fall = dynamic_cast<zelk::data::ZElKSteuerFallBase const*>(this)) {
+        return fall->getNaechstePosition(feldkennung, nach);
+    }
+    std::optional<FeldPosition> naechste;
+    for (auto* wert = getFeldWerteIterator(); wert->istGueltig(); wert->next()) {
+        if (wert->getFeldName() != feldkennung) continue;
+        FeldPosition const position{wert->getUSB(), wert->getLfNrVordruck(),
+                                    wert->getZeilenIndex()};
+        if (position > nach && (!naechste || position < *naechste)) naechste = position;
+    }
+    return naechste;
 }
 
 bool MerkeFeldSchluesselListener::feldWertGeaendert(FeldSchluessel const& key, std::string const&,

@@ -100,9 +100,13 @@ QTID::QTID(UUID const& uuid) : uuid_(uuid) {
 QTID::~QTID() = default;
 
 void QTID::init() {
+    auto const tagesdatum = SimpleDate().getDayOfTheYear();
+    char pruefziffer = '0';
+    text_ = encodeQTID(uuid_.getStringValue(), std::string(kAnwendungskennung), tagesdatum,
+                       &pruefziffer);
     anwendungskennung_ = kAnwendungskennung;
-    tagesdatum_ = SimpleDate().getDayOfTheYear();
-    text_ = encodeQTID(uuid_.getStringValue(), anwendungskennung_, tagesdatum_, &pruefziffer_);
+    tagesdatum_ = tagesdatum;
+    pruefziffer_ = pruefziffer;
 }
 
 std::string QTID::encodeQTID(std::string const& uuid, std::string const& anwendungskennung,

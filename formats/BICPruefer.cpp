@@ -24,7 +24,7 @@ bool hatAufbau(std::string_view bic) {
 
 }  // namespace
 
-zelk_fehlercode BICPruefer::istGueltig(std::string const& bic) const {
+zelk_fehlercode BICPruefer::istGueltig(std::string const& bic) {
     kBasisLog.debug("BICPruefer::istGueltig {}", bic);
     std::string laenderkennung;
     if (!istFormalGueltig(bic, laenderkennung)) return ZELK_BIC_AUFBAU_FALSCH;

@@ -81,7 +81,6 @@ public:
     [[nodiscard]] virtual std::uint32_t getZeilenIndex() const = 0;
     [[nodiscard]] virtual FeldSchluessel getFeldSchluessel() const = 0;
     [[nodiscard]] virtual std::string getWert() const = 0;
-    [[nodiscard]] virtual bool ignoriereKennzahl() const = 0;
 
     /// @name What differs from the value before
     /// All are true on the first value, and again after the step past the last one.
@@ -91,6 +90,8 @@ public:
     [[nodiscard]] virtual bool isNeuerVordruck() const = 0;
     [[nodiscard]] virtual bool isNeuerUSB() const = 0;
     /// @}
+
+    [[nodiscard]] virtual bool ignoriereKennzahl() const = 0;
 };
 
 /// Owns the iterators that a store has handed out.

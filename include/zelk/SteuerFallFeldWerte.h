@@ -32,6 +32,8 @@ struct FeldPosition {
 /// unless it says otherwise. Values are never removed.
 ///
 /// One thread at a time may use an object, even to read: reads fill caches.
+///
+/// Hosts built elsewhere call the virtual operations by their place, so their order is fixed.
 class ZELKBASIS_EXPORT SteuerFallFeldWerte {
 public:
     /// Is asked by `SteuerFallFeldWerteImpl::informiereListener`. A `put` does not call it.
@@ -46,13 +48,9 @@ public:
     };
 
     SteuerFallFeldWerte(SteuerFallFeldWerte const&) = delete;
-    /// Copies nothing, neither the identity nor the values.
-    SteuerFallFeldWerte& operator=(SteuerFallFeldWerte const& other);
     virtual ~SteuerFallFeldWerte();
 
     [[nodiscard]] SteuerFallId const& getSteuerFallId() const noexcept { return steuerFallId_; }
-    /// Keeps the values, and from now on reads them by the forms of the new sub-case and period.
-    virtual bool changeSteuerFallId(SteuerFallId const& id);
 
     /// @name Writing
     /// In the key, a running form number or line of 0 stands for 1, and a sub-area of `zelk::kAlle`
@@ -120,8 +118,6 @@ public:
     [[nodiscard]] virtual std::uint32_t getAnzahlVordrucke(VordruckId const& vordruck) const = 0;
     [[nodiscard]] virtual std::uint32_t getAnzahlVordrucke(std::uint32_t usb,
                                                            VordruckId const& vordruck) const = 0;
-    /// Over all sub-areas.
-    [[nodiscard]] virtual std::uint32_t getMaxLfNrVordruck(VordruckId const& vordruck) const = 0;
     /// @}
 
     /// @name Where a field holds values
@@ -132,9 +128,14 @@ public:
     [[nodiscard]] virtual std::uint32_t getMaxUSB(std::string const& feldkennung) const = 0;
     /// Sub-area 0 counts like any other.
     [[nodiscard]] virtual std::uint32_t getAnzahlUSB(std::string const& feldkennung) const = 0;
+    /// The number of sub-areas from 1 up in which any field holds a value.
+    [[nodiscard]] virtual std::uint32_t getAnzahlUSB() const = 0;
     [[nodiscard]] virtual std::uint32_t getMaxLfNrVordruck(std::string const& feldkennung) const;
     [[nodiscard]] virtual std::uint32_t getMaxLfNrVordruck(
         std::uint32_t usb, std::string const& feldkennung) const = 0;
+    /// The highest instance of a form that holds values, over all sub-areas; the values count as
+    /// for `existiertVordruck`.
+    [[nodiscard]] virtual std::uint32_t getMaxLfNrVordruck(VordruckId const& vordruck) const = 0;
     [[nodiscard]] virtual std::uint32_t getMaxZeilenIndex(std::string const& feldkennung,
                                                           std::uint32_t lfNrVordruck) const;
     [[nodiscard]] virtual std::uint32_t getMaxZeilenIndex(std::uint32_t usb,
@@ -142,14 +143,8 @@ public:
                                                           std::uint32_t lfNrVordruck) const = 0;
     /// @}
 
-    /// The number of sub-areas from 1 up in which any field holds a value.
-    [[nodiscard]] virtual std::uint32_t getAnzahlUSB() const = 0;
-
-    /// The lowest position above `nach` at which the field holds a value. The numbers are taken as
-    /// they are, so `{}` gives the first value of the field, and `{2, 0, 0}` the first from
-    /// sub-area 2 on. The empty positions in between cost nothing.
-    [[nodiscard]] virtual std::optional<FeldPosition> getNaechstePosition(
-        std::string const& feldkennung, FeldPosition const& nach) const = 0;
+    /// The name of this interface.
+    [[nodiscard]] virtual std::string toString();
 
     /// @name Iterating
     /// Never null. The store owns the iterator; see <zelk/SteuerFallFeldObjektIterator.h>.
@@ -173,8 +168,18 @@ public:
     [[nodiscard]] virtual bool ignoriereKennzahl(FeldSchluessel const& key) const = 0;
     /// @}
 
-    /// The name of this interface.
-    [[nodiscard]] virtual std::string toString();
+    /// Keeps the values, and from now on reads them by the forms of the new sub-case and period.
+    virtual bool changeSteuerFallId(SteuerFallId const& id);
+    /// Copies nothing, neither the identity nor the values. A derived class names it in a
+    /// using-declaration, lest its own assignment hide it.
+    virtual SteuerFallFeldWerte& operator=(SteuerFallFeldWerte const& other);
+
+    /// The lowest position above `nach` at which the field holds a value. The numbers are taken as
+    /// they are, so `{}` gives the first value of the field, and `{2, 0, 0}` the first from
+    /// sub-area 2 on. In the library's own stores and cases the empty positions in between cost
+    /// nothing; any other store is read through its value iterator.
+    [[nodiscard]] std::optional<FeldPosition> getNaechstePosition(std::string const& feldkennung,
+                                                                  FeldPosition const& nach) const;
 
 protected:
     SteuerFallFeldWerte() = default;

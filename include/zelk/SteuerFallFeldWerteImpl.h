@@ -20,6 +20,7 @@ public:
 
     SteuerFallFeldWerteImpl(SteuerFallFeldWerteImpl const&) = delete;
     SteuerFallFeldWerteImpl& operator=(SteuerFallFeldWerteImpl const&) = delete;
+    using SteuerFallFeldWerte::operator=;
     ~SteuerFallFeldWerteImpl() override;
 
     bool put(FeldSchluessel const& key, std::string const& wert, bool ersetzen) override;

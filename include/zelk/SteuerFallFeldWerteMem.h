@@ -37,6 +37,7 @@ public:
     using SteuerFallFeldWerte::getMaxZeilenIndex;
     using SteuerFallFeldWerte::getNumber;
     using SteuerFallFeldWerte::getWert;
+    using SteuerFallFeldWerte::operator=;
     using SteuerFallFeldWerte::toString;
 
     /// Invalidates no iterator. A field keeps the form that was once found for it.
@@ -66,8 +67,9 @@ public:
     [[nodiscard]] std::uint32_t getMaxZeilenIndex(std::uint32_t usb, std::string const& feldkennung,
                                                   std::uint32_t lfNrVordruck) const override;
     [[nodiscard]] std::uint32_t getAnzahlUSB() const override;
-    [[nodiscard]] std::optional<FeldPosition> getNaechstePosition(
-        std::string const& feldkennung, FeldPosition const& nach) const override;
+    /// As `SteuerFallFeldWerte::getNaechstePosition`, from the store's own index.
+    [[nodiscard]] std::optional<FeldPosition> getNaechstePosition(std::string const& feldkennung,
+                                                                  FeldPosition const& nach) const;
     [[nodiscard]] SteuerFallFeldNamenIterator* getFeldNamenIterator() const override;
     [[nodiscard]] SteuerFallFeldWerteIterator* getFeldWerteIterator() const override;
 

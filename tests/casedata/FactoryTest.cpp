@@ -119,6 +119,7 @@ TEST_F(Factory, LogsTheLifeOfACase) {
 
 struct Stubborn : anmst::impl::ZelkAnmeldeSteuerfallImpl {
     using ZelkAnmeldeSteuerfallImpl::ZelkAnmeldeSteuerfallImpl;
+    using ZelkAnmeldeSteuerfallImpl::operator=;
     bool changeSteuerFallId(SteuerFallId const&) override { return false; }
 };
 

@@ -31,6 +31,7 @@ struct FeldPlugin {
 /// Shows the results that `put` reduces to a bool.
 struct OpenStore : SteuerFallFeldWerteMem {
     using SteuerFallFeldWerteMem::doPut;
+    using SteuerFallFeldWerteMem::operator=;
     using SteuerFallFeldWerteMem::SteuerFallFeldWerteMem;
 };
 

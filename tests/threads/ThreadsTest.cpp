@@ -133,7 +133,7 @@ TEST_F(Threads, ReadTheCataloguesAndTables) {
 }
 
 TEST_F(Threads, CheckIdentifiers) {
-    BICPruefer const bic;
+    BICPruefer bic;
     expectUndisturbed(
         [&bic] { return bic.istGueltig("ABCDDEFF"); },
         [] { return IBANPruefer().istGueltig("DE54100000000000012345"); },

@@ -239,6 +239,7 @@ class MitSchluesseln final : public data::erkl::impl::ZelkErklSteuerfallMem {
 
 public:
     explicit MitSchluesseln(std::vector<FeldSchluessel> keys) : iterator_(std::move(keys)) {}
+    using ZelkErklSteuerfallMem::operator=;
     SteuerFallFeldWerteIterator* getFeldWerteIterator() const override { return &iterator_; }
 
 private:

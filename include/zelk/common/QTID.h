@@ -12,8 +12,8 @@ namespace zelk::common {
 /// The transfer id of a tax case. Its 32 characters are "eh", the day of the year on which it was
 /// made, a UUID in base 35 (the digits and the small letters without "l") and a check character.
 ///
-/// An id is its own hash function: `std::unordered_map<QTID, T, QTID>`. Only assignment changes it,
-/// and one that fails does not.
+/// An id is its own hash function: `std::unordered_map<QTID, T, QTID>`. Only assignment and `init`
+/// change it, and one that fails does not.
 class ZELKBASIS_EXPORT QTID {
 public:
     /// As the day of `encodeQTID`: today's.
@@ -26,6 +26,9 @@ public:
     QTID(QTID const&) = default;
     QTID& operator=(QTID const&) = default;
     virtual ~QTID();
+
+    /// Makes the id anew from its UUID, with today's day.
+    void init();
 
     /// The text of an id.
     /// @param uuid 8-4-4-4-12 hexadecimal digits in either case.
@@ -58,8 +61,6 @@ public:
     [[nodiscard]] char getPruefziffer() const { return pruefziffer_; }
 
 private:
-    void init();
-
     std::string text_;  // first, because no other member allocates when it is assigned
     UUID uuid_;
     std::string anwendungskennung_;

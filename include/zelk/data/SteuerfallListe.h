@@ -30,11 +30,11 @@ public:
     /// Whether `size()` is 0, also for a derived list that keeps its cases elsewhere.
     [[nodiscard]] bool empty() const;
 
+    /// @return the first case, which the caller now owns, or null.
+    [[nodiscard]] virtual ZElKSteuerFallBase* pop_first();
     /// Takes a case over from the factory or the caller; it must not be in a list already. Null is
     /// ignored.
     virtual void push_back(ZElKSteuerFallBase* steuerfall);
-    /// @return the first case, which the caller now owns, or null.
-    [[nodiscard]] virtual ZElKSteuerFallBase* pop_first();
     /// Deletes the cases.
     virtual void clear();
 

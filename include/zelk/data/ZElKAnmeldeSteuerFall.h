@@ -12,6 +12,8 @@ namespace zelk::data::anmst {
 /// can be marked as ignored.
 class ZELKBASIS_EXPORT ZElKAnmeldeSteuerFall : public ZElKSteuerFallBase {
 public:
+    using ZElKSteuerFallBase::operator=;
+
     /// A number that the library only keeps for its caller; at first -1.
     [[nodiscard]] virtual int getAnmeldungsZahl() const = 0;
     virtual void setAnmeldungsZahl(int zahl) = 0;

@@ -13,30 +13,31 @@ namespace zelk::data {
 /// into one of them raises its flag.
 class ZELKBASIS_EXPORT ZElKErklSteuerFall : public ZElKSteuerFallBase {
 public:
+    // In the order in which hosts built elsewhere find them.
+
     /// What identifies the case: "S" for a tax number, "O" for an Ordnungsbegriff.
     [[nodiscard]] virtual std::string getArtOrdnungsnummer() const = 0;
-    virtual void setArtOrdnungsnummer(std::string const& art) = 0;
+    /// The public key under which the tax notice is provided.
+    [[nodiscard]] virtual std::string getSchluesselBescheidabholung() const = 0;
+    /// The kind of address to which the message about the tax notice goes.
+    [[nodiscard]] virtual std::string getArtAdresseRueckuebermittlung() const = 0;
+    [[nodiscard]] virtual std::string getEmailBescheidbenachrichtigung() const = 0;
 
     /// Whether the tax notice is to be provided for download: "ja" or "nein". The reference is good
     /// while the case lives.
     [[nodiscard]] virtual std::string const& getRueckuebermittlungBescheid() const = 0;
     virtual void setRueckuebermittlungBescheid(std::string const& antwort) = 0;
 
-    /// The public key under which the tax notice is provided.
-    [[nodiscard]] virtual std::string getSchluesselBescheidabholung() const = 0;
-    virtual void setSchluesselBescheidabholung(std::string const& schluessel) = 0;
-
-    /// The kind of address to which the message about the tax notice goes.
-    [[nodiscard]] virtual std::string getArtAdresseRueckuebermittlung() const = 0;
-    virtual void setArtAdresseRueckuebermittlung(std::string const& art) = 0;
-
-    [[nodiscard]] virtual std::string getEmailBescheidbenachrichtigung() const = 0;
-    virtual void setEmailBescheidbenachrichtigung(std::string const& email) = 0;
-
     /// At first a random text. The check result quotes it.
     [[nodiscard]] virtual std::string getVanonummer() const = 0;
+
+    virtual void setArtOrdnungsnummer(std::string const& art) = 0;
+    virtual void setSchluesselBescheidabholung(std::string const& schluessel) = 0;
+    virtual void setArtAdresseRueckuebermittlung(std::string const& art) = 0;
+    virtual void setEmailBescheidbenachrichtigung(std::string const& email) = 0;
     virtual void setVanonummer(std::string const& vanonummer) = 0;
 
+    using ZElKSteuerFallBase::operator=;
     using ZElKSteuerFallBase::put;
     /// Puts a value and, if that succeeds, notes an extra text for its key. The first extra text of
     /// a key that is not empty stays, even when the value is replaced.

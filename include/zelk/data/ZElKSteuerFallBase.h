@@ -37,10 +37,9 @@ public:
 
     /// The transfer id, new with every case and the same for its whole life.
     [[nodiscard]] common::QTID const& getID() const { return transferId_; }
-    /// The sub-case of the case's identity.
-    [[nodiscard]] virtual Unterfallart getUnterfallart() const;
 
-    // The header
+    // The header, in the order in which hosts built elsewhere find it: most getters first, then
+    // their setters.
 
     /// Raises the given bits. No flag is ever cleared.
     virtual void setFlag(int bits);
@@ -51,78 +50,82 @@ public:
 
     /// The ticket of the delivery that the case belongs to.
     [[nodiscard]] virtual std::string getTransferTicket() const;
-    virtual void setTransferTicket(std::string const& ticket);
-
-    /// The case's own ticket within its delivery.
-    [[nodiscard]] virtual std::string getNutzdatenticket() const;
-    virtual void setNutzdatenticket(std::string const& ticket);
-
-    /// All cases of a delivery must agree on it.
-    [[nodiscard]] virtual std::string getNutzdatenHeaderVersion() const;
-    virtual void setNutzdatenHeaderVersion(std::string const& version);
-
-    /// The federal state. All cases of a delivery must agree on it.
-    [[nodiscard]] virtual std::string getBundesland() const;
-    virtual void setBundesland(std::string const& bundesland);
-
-    /// The receiving tax office; 0 when it is not given.
-    [[nodiscard]] virtual int getFinanzamtsnummer() const;
-    virtual void setFinanzamtsnummer(int const& nummer);
 
     /// Whether an assessment alone is asked for, or one that also sets prepayments.
     [[nodiscard]] virtual std::string getVorgangVeranlagung() const;
-    virtual void setVorgangVeranlagung(std::string const& vorgang);
 
-    /// The code of the sending operation.
-    [[nodiscard]] virtual int getVersandVorgang() const;
-    virtual void setVersandVorgang(int const& vorgang);
+    /// A number that the library only keeps for its caller.
+    [[nodiscard]] virtual int getVorsatzZahl() const;
 
     /// The sender.
     [[nodiscard]] virtual DatenLieferant getDatenLieferant() const = 0;
-    virtual void setDatenLieferant(DatenLieferant const& lieferant) = 0;
 
-    /// The number of the calling software's maker.
-    [[nodiscard]] virtual std::string getHerstellerId() const;
-    virtual void setHerstellerId(std::string const& id);
-
-    /// The name and seat of the calling software's maker.
-    [[nodiscard]] virtual std::string getHerstellerAngaben() const;
-    virtual void setHerstellerAngaben(std::string const& angaben);
-
-    /// At first "000000000", which marks a case that is no test.
-    [[nodiscard]] virtual std::string getTestmerker() const;
-    virtual void setTestmerker(std::string const& testmerker);
-
-    /// The kind of the incoming data record, such as `kDatensatzformatXml`; 0 when it is not given.
-    [[nodiscard]] virtual int getDatensatzformat() const;
-    virtual void setDatensatzformat(int const& format);
-
-    /// The reference is good while the case lives, and follows the setter.
-    [[nodiscard]] virtual std::string const& getDatensatzformatVersion() const;
-    virtual void setDatensatzformatVersion(std::string const& version);
-
-    /// Each kind of case knows its product version, so the setter has no effect.
-    [[nodiscard]] virtual std::string getProduktVersion() const = 0;
-    virtual void setProduktVersion(std::string const& version);
+    /// A date that the library only keeps for its caller; handed out as `getEmpfangsdatum` does.
+    virtual bool getVorsatzDatum(ZelkDate*& datum) const;
 
     /// The day of receipt.
     /// @param[out] datum a copy that the caller deletes. When there is no date, a declaration case
     /// sets it to null and an Anmeldung case leaves it alone.
     /// @return whether there is a date.
     virtual bool getEmpfangsdatum(ZelkDate*& datum) const;
-    virtual void setEmpfangsdatum(ZelkDate const& datum);
 
-    /// A date that the library only keeps for its caller; handed out as `getEmpfangsdatum` does.
-    virtual bool getVorsatzDatum(ZelkDate*& datum) const;
-    virtual void setVorsatzDatum(ZelkDate const& datum);
+    /// At first "000000000", which marks a case that is no test.
+    [[nodiscard]] virtual std::string getTestmerker() const;
 
-    /// A number that the library only keeps for its caller.
-    [[nodiscard]] virtual int getVorsatzZahl() const;
-    virtual void setVorsatzZahl(int const& zahl);
+    /// The number of the calling software's maker.
+    [[nodiscard]] virtual std::string getHerstellerId() const;
+
+    /// The name and seat of the calling software's maker.
+    [[nodiscard]] virtual std::string getHerstellerAngaben() const;
+
+    /// The sub-case of the case's identity.
+    [[nodiscard]] virtual Unterfallart getUnterfallart() const;
 
     /// A text that the library only keeps for its caller.
     [[nodiscard]] virtual std::string getVorsatzText() const;
+
+    /// The receiving tax office; 0 when it is not given.
+    [[nodiscard]] virtual int getFinanzamtsnummer() const;
+
+    /// Each kind of case knows its product version, so the setter has no effect.
+    [[nodiscard]] virtual std::string getProduktVersion() const = 0;
+
+    /// All cases of a delivery must agree on it.
+    [[nodiscard]] virtual std::string getNutzdatenHeaderVersion() const;
+
+    /// The kind of the incoming data record, such as `kDatensatzformatXml`; 0 when it is not given.
+    [[nodiscard]] virtual int getDatensatzformat() const;
+
+    /// The reference is good while the case lives, and follows the setter.
+    [[nodiscard]] virtual std::string const& getDatensatzformatVersion() const;
+
+    virtual void setTransferTicket(std::string const& ticket);
+    virtual void setVorgangVeranlagung(std::string const& vorgang);
+    virtual void setVorsatzZahl(int const& zahl);
+    virtual void setDatenLieferant(DatenLieferant const& lieferant) = 0;
+    virtual void setVorsatzDatum(ZelkDate const& datum);
+    virtual void setEmpfangsdatum(ZelkDate const& datum);
+    virtual void setTestmerker(std::string const& testmerker);
+    virtual void setHerstellerId(std::string const& id);
+    virtual void setHerstellerAngaben(std::string const& angaben);
     virtual void setVorsatzText(std::string const& text);
+    virtual void setProduktVersion(std::string const& version);
+    virtual void setFinanzamtsnummer(int const& nummer);
+    virtual void setNutzdatenHeaderVersion(std::string const& version);
+    virtual void setDatensatzformat(int const& format);
+    virtual void setDatensatzformatVersion(std::string const& version);
+
+    /// The case's own ticket within its delivery.
+    virtual void setNutzdatenticket(std::string const& ticket);
+    [[nodiscard]] virtual std::string getNutzdatenticket() const;
+
+    /// The federal state. All cases of a delivery must agree on it.
+    virtual void setBundesland(std::string const& bundesland);
+    [[nodiscard]] virtual std::string getBundesland() const;
+
+    /// The code of the sending operation.
+    virtual void setVersandVorgang(int const& vorgang);
+    [[nodiscard]] virtual int getVersandVorgang() const;
 
     // The field values, as `SteuerFallFeldWerte` describes them
 
@@ -132,6 +135,7 @@ public:
     using SteuerFallFeldWerte::getMaxZeilenIndex;
     using SteuerFallFeldWerte::getNumber;
     using SteuerFallFeldWerte::getWert;
+    using SteuerFallFeldWerte::operator=;
 
     bool put(FeldSchluessel const& key, std::string const& wert, bool ersetzen) override;
     bool put(FeldSchluessel const& key, ZelkNumber const& wert, bool ersetzen) override;
@@ -159,8 +163,9 @@ public:
     [[nodiscard]] std::uint32_t getMaxLfNrVordruck(VordruckId const& vordruck) const override;
     [[nodiscard]] std::uint32_t getMaxZeilenIndex(std::uint32_t usb, std::string const& feldkennung,
                                                   std::uint32_t lfNrVordruck) const override;
-    [[nodiscard]] std::optional<FeldPosition> getNaechstePosition(
-        std::string const& feldkennung, FeldPosition const& nach) const override;
+    /// As `SteuerFallFeldWerte::getNaechstePosition`, from the index of the case's store.
+    [[nodiscard]] std::optional<FeldPosition> getNaechstePosition(std::string const& feldkennung,
+                                                                  FeldPosition const& nach) const;
     [[nodiscard]] SteuerFallFeldNamenIterator* getFeldNamenIterator() const override;
     [[nodiscard]] SteuerFallFeldWerteIterator* getFeldWerteIterator() const override;
     bool addFeldWertListener(FeldWertListener* listener, bool uebernehmen) override;

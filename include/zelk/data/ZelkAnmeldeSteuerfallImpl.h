@@ -18,6 +18,7 @@ public:
     bool put(FeldSchluessel const& key, std::string const& wert, bool ersetzen) override;
     bool put(FeldSchluessel const& key, ZelkNumber const& wert, bool ersetzen) override;
     using ZElKAnmeldeSteuerFall::getWert;
+    using ZElKAnmeldeSteuerFall::operator=;
     std::string const& getWert(bool& gefunden, std::uint32_t usb, std::string const& feldkennung,
                                std::uint32_t lfNrVordruck,
                                std::uint32_t zeilenIndex) const override;

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] std::string const& getZusatzText(FeldSchluessel const& key) const override;
 
     using ZElKErklSteuerFall::getWert;
+    using ZElKErklSteuerFall::operator=;
     /// Reads the value that a put with this key writes.
     std::string const& getWert(bool& gefunden, FeldSchluessel const& key) const;
 

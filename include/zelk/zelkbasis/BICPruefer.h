@@ -12,7 +12,7 @@ namespace zelk::zelkbasis {
 class ZELKBASIS_EXPORT BICPruefer {
 public:
     /// @return `ZELK_OK`, `ZELK_BIC_AUFBAU_FALSCH` or `ZELK_BIC_LAND_UNBEKANNT`.
-    [[nodiscard]] zelk_fehlercode istGueltig(std::string const& bic) const;
+    [[nodiscard]] zelk_fehlercode istGueltig(std::string const& bic);
 
     /// Whether the text is six letters and then two or five letters or digits, in either case.
     /// @param laenderkennung receives the fifth and sixth letter, on success only.

@@ -10,6 +10,8 @@ class FeldFormatValidator;
 
 /// What a valid value of one field looks like. A format never changes after its construction, so
 /// any number of threads may use it at once.
+///
+/// Hosts built elsewhere call the virtual operations by their place, so their order is fixed.
 class ZELKBASIS_EXPORT FeldFormat {
 public:
     enum FeldFormatID_t : std::int32_t {
@@ -31,12 +33,13 @@ public:
         : id_(id), formatkennzeichen_(formatkennzeichen) {}
     FeldFormat(FeldFormat const&) = default;
     FeldFormat& operator=(FeldFormat const&) = delete;
-    virtual ~FeldFormat();
 
     /// A new validator, which the caller deletes. This format must outlive it.
     [[nodiscard]] virtual FeldFormatValidator* getValidator() const = 0;
     /// A new format of the same class with the same settings, which the caller deletes.
     [[nodiscard]] virtual FeldFormat* clone() const = 0;
+    /// Third, where callers built elsewhere look for it.
+    virtual ~FeldFormat();
 
     [[nodiscard]] virtual bool isNumerisch() const { return false; }
     [[nodiscard]] virtual bool isDatumFormat() const { return false; }
