@@ -74,8 +74,8 @@ std::string SteuerFallFeldWerte::toString() {
     return "SteuerFallFeldWerte";
 }
 
-// Hosts count on the virtual operations that the table of this class has always held, and this
-// one is not among them; so it asks the object what it is.
+// Not virtual, so that the table of this class holds just what hosts built elsewhere count on.
+// The library's own stores answer from their index.
 std::optional<FeldPosition> SteuerFallFeldWerte::getNaechstePosition(
     std::string const& feldkennung, FeldPosition const& nach) const {
     if (auto const* store = dynamic_cast<SteuerFallFeldWerteMem const*>(this)) {

@@ -18,6 +18,7 @@ struct FeldPosition {
     /// No value can be put at a sub-area, running form number or line above this.
     static constexpr std::uint32_t kHoechsteNummer = 999'999;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): takes the generated comparison with 0 for a pointer
     friend constexpr auto operator<=>(FeldPosition const&, FeldPosition const&) = default;
 
     std::uint32_t usb = 0;

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -22,6 +24,86 @@ std::string wert(SteuerFallFeldWerte const& store, FeldSchluessel const& key) {
     auto const& text =
         store.getWert(gefunden, key.USB, key.Feldkennung, key.LfNrVordruck, key.ZeilenIndex);
     return gefunden ? text : "none";
+}
+
+/// A host's own store, which the library knows only by its interface. It lists the values of
+/// another store and answers nothing else.
+class FremderStore final : public SteuerFallFeldWerte {
+public:
+    explicit FremderStore(SteuerFallFeldWerte const& werte) : werte_(werte) {}
+    using SteuerFallFeldWerte::existiertFeld;
+    using SteuerFallFeldWerte::existiertVordruck;
+    using SteuerFallFeldWerte::getMaxLfNrVordruck;
+    using SteuerFallFeldWerte::getMaxZeilenIndex;
+    using SteuerFallFeldWerte::getNumber;
+    using SteuerFallFeldWerte::getWert;
+    using SteuerFallFeldWerte::operator=;
+
+    SteuerFallFeldWerteIterator* getFeldWerteIterator() const override {
+        return werte_.getFeldWerteIterator();
+    }
+
+    bool put(FeldSchluessel const&, std::string const&, bool) override { return false; }
+    bool put(FeldSchluessel const&, ZelkNumber const&, bool) override { return false; }
+    std::string const& getWert(bool&, std::uint32_t, std::string const&, std::uint32_t,
+                               std::uint32_t) const override {
+        return kNichts;
+    }
+    ZelkNumber const& getNumber(bool&, std::uint32_t, std::string const&, std::uint32_t,
+                                std::uint32_t) const override {
+        return ZelkNumber::undefined;
+    }
+    bool isNumberType(std::string const&) const override { return false; }
+    bool existiertFeld(std::uint32_t, std::string const&, std::uint32_t,
+                       std::uint32_t) const override {
+        return false;
+    }
+    bool existiertVordruck(std::uint32_t, VordruckId const&, std::uint32_t) const override {
+        return false;
+    }
+    std::uint32_t getAnzahlVordrucke(VordruckId const&) const override { return 0; }
+    std::uint32_t getAnzahlVordrucke(std::uint32_t, VordruckId const&) const override { return 0; }
+    std::uint32_t getMinUSB(std::string const&) const override { return 0; }
+    std::uint32_t getMaxUSB(std::string const&) const override { return 0; }
+    std::uint32_t getAnzahlUSB(std::string const&) const override { return 0; }
+    std::uint32_t getAnzahlUSB() const override { return 0; }
+    std::uint32_t getMaxLfNrVordruck(std::uint32_t, std::string const&) const override { return 0; }
+    std::uint32_t getMaxLfNrVordruck(VordruckId const&) const override { return 0; }
+    std::uint32_t getMaxZeilenIndex(std::uint32_t, std::string const&,
+                                    std::uint32_t) const override {
+        return 0;
+    }
+    SteuerFallFeldNamenIterator* getFeldNamenIterator() const override {
+        return werte_.getFeldNamenIterator();
+    }
+    bool addFeldWertListener(FeldWertListener*, bool) override { return false; }
+    bool removeFeldWertListener(FeldWertListener*) override { return false; }
+    void setIgnoriereKennzahl(FeldSchluessel const&, bool) override {}
+    bool ignoriereKennzahl(FeldSchluessel const&) const override { return false; }
+
+private:
+    static inline std::string const kNichts;
+    SteuerFallFeldWerte const& werte_;
+};
+
+TEST_F(Store, FindsTheNextPositionInAStoreOfAHostsOwn) {
+    for (auto const& key : std::initializer_list<FeldSchluessel>{
+             {2, "Kind", 3, 4}, {1, "Kind", 1, 1}, {2, "Kind", 3, 1}, {0, "Text", 1, 1}}) {
+        ASSERT_TRUE(store.put(key, "x", false)) << key.toString();
+    }
+    FremderStore const fremder(store);
+    SteuerFallFeldWerte const& werte = store;
+    using Position = std::optional<FeldPosition>;
+    std::pair<FeldPosition, Position> const cases[]{
+        {{}, FeldPosition{1, 1, 1}},        {{1, 1, 1}, FeldPosition{2, 3, 1}},
+        {{2, 0, 0}, FeldPosition{2, 3, 1}}, {{2, 3, 1}, FeldPosition{2, 3, 4}},
+        {{2, 3, 4}, std::nullopt},
+    };
+    for (auto const& [nach, naechste] : cases) {
+        EXPECT_EQ(fremder.getNaechstePosition("Kind", nach), naechste);
+        EXPECT_EQ(werte.getNaechstePosition("Kind", nach), naechste);
+    }
+    EXPECT_EQ(fremder.getNaechstePosition("Kind2", {}), std::nullopt);
 }
 
 TEST_F(Store, CountsAsChangedOnlyOnceAPutHasStoredSomething) {
