@@ -19,6 +19,12 @@
 #include "tests/support/FakeFeldInfo.h"
 #include "tests/support/LogCapture.h"
 
+// The matcher's library is compiled without the sanitizer, and it hands blocks of backtracking
+// memory from one thread to the next through atomics of its own, which the sanitizer cannot see.
+extern "C" char const* __tsan_default_suppressions() {
+    return "race:boost/regex/v4/perl_matcher\n";
+}
+
 namespace zelk {
 namespace {
 
