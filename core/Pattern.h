@@ -11,7 +11,8 @@ namespace zelk {
 /// A compiled regular expression in ECMAScript syntax, matched against whole texts. Copies share
 /// the compiled form, and any number of threads may match at once. Matching takes little stack
 /// whatever the text and the expression; a text that it cannot decide within a fixed bound of
-/// memory and steps does not match, and the log names the expression.
+/// memory and steps does not match, and the log names the expression. Most expressions need
+/// no such bound to tell whether a text matches, so `matches` may hold where `match` gives up.
 class Pattern {
 public:
     enum class Case { Sensitive, Ignored };

@@ -36,19 +36,22 @@ TEST(Pattern, RepeatedGroupsMatchLongTextsOnASmallStack) {
         char const* letters;
         std::size_t length;
         bool matches;
+        bool hasGroups;
     };
-    // The last needs more backtracking than the matcher keeps, and so matches not.
-    Row const rows[] = {{"((a)|(b)|(c))*", "abc", 8192, true},
-                        {"((a|b)|(c|d))*", "abcd", 8192, true},
-                        {"(a|b)*", "ab", 20'000, true},
-                        {"(a|b)*", "abc", 20'000, false},
-                        {"((((((((((((a|b))))))))))))*", "ab", 8192, false}};
+    // Finding the groups of the last needs more backtracking than the matcher keeps; whether it
+    // matches needs none. A back reference is only matched by backtracking.
+    Row const rows[] = {{"((a)|(b)|(c))*", "abc", 8192, true, true},
+                        {"((a|b)|(c|d))*", "abcd", 8192, true, true},
+                        {"(a|b)*", "ab", 20'000, true, true},
+                        {"(a|b)*", "abc", 20'000, false, false},
+                        {R"((a|b)*\1?)", "ab", 20'000, true, true},
+                        {"((((((((((((a|b))))))))))))*", "ab", 8192, true, false}};
     for (auto const& row : rows) {
         test::runOnStack([&] {
             auto const text = repeated(row.letters, row.length);
             Pattern const pattern(row.expression);
             EXPECT_EQ(pattern.matches(text), row.matches) << row.expression;
-            EXPECT_EQ(pattern.match(text).has_value(), row.matches) << row.expression;
+            EXPECT_EQ(pattern.match(text).has_value(), row.hasGroups) << row.expression;
         });
     }
 }
@@ -57,23 +60,89 @@ TEST(Pattern, TextTooCostlyToDecideMatchesNotAndTheLogNamesThePattern) {
     test::LogCapture const log;
     std::string const text(10'000, 'x');
     test::runOnStack([&] {
-        Pattern const pattern("(x*)*y");
+        Pattern const pattern("(?=x)(x*)*y");
         EXPECT_FALSE(pattern.matches(text));
         EXPECT_FALSE(pattern.match(text));
     });
     auto const warnings = log.lines(logger::Level::Warn);
     ASSERT_EQ(warnings.size(), 2);
     for (auto const& line : warnings) {
-        EXPECT_THAT(line, testing::HasSubstr("(x*)*y"));
+        EXPECT_THAT(line, testing::HasSubstr("(?=x)(x*)*y"));
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(text.substr(0, 20))));
     }
 }
 
 TEST(Pattern, TakesItsCharacterClassesFromTheLocaleGiven) {
     auto const umlaut = "ä"_latin9;
-    EXPECT_FALSE(Pattern("[[:alpha:]]").matches(umlaut));
-    EXPECT_TRUE(
-        Pattern("[[:alpha:]]", Pattern::Case::Sensitive, test::germanLocale()).matches(umlaut));
+    auto const word = "Straße"_latin9;
+    for (auto const* expression : {"[[:alpha:]]+", R"(\w+)", "[[:alnum:]]+"}) {
+        Pattern const plain(expression);
+        Pattern const german(expression, Pattern::Case::Sensitive, test::germanLocale());
+        EXPECT_FALSE(plain.matches(umlaut)) << expression;
+        EXPECT_FALSE(plain.match(word)) << expression;
+        EXPECT_TRUE(german.matches(word)) << expression;
+        EXPECT_TRUE(german.match(umlaut)) << expression;
+    }
+}
+
+TEST(Pattern, AnswersWhetherATextMatchesAsTheBacktrackingMatcherDoes) {
+    struct Row {
+        std::string_view expression;
+        std::string_view text;
+        bool matches;
+        Pattern::Case letterCase = Pattern::Case::Sensitive;
+    };
+    using namespace std::string_view_literals;
+    auto constexpr kIgnored = Pattern::Case::Ignored;
+    auto const pairs = repeated("ab", 400);
+    Row const rows[] = {
+        {"((a|b)c)+", "acbc", true},
+        {"((a|b)c)+", "acb", false},
+        {"(?:x(y|(z))?)*", "xxyxz", true},
+        {"a{2,3}", "a", false},
+        {"a{2,3}", "aaa", true},
+        {"a{2,3}", "aaaa", false},
+        {"(a|bc){2,}", "abcbc", true},
+        {"(a|bc){2,}", "bc", false},
+        {"x{0}y", "y", true},
+        {"(a?){3}b{1}", "ab", true},
+        {"(|a)b", "b", true},
+        {"a(|b|)c", "abc", true},
+        {"|a", "", true},
+        {"a+?b*?", "aab", true},
+        {"a.b", "a\nb", true},
+        {"a.b", "a\rb", true},
+        {"a.b", "a\0b"sv, true},
+        {"[^\n]*", "a\0b"sv, true},
+        {"[^\n]*", "a\nb", false},
+        {R"(\d+\.\d{2})", "12.50", true},
+        {R"(\w\W\s\S)", "a- b", true},
+        {R"(\w\W\s\S)", "a-b ", false},
+        {R"([\]a-]+\t)", "]a-]\t", true},
+        {R"([[:upper:][:digit:]]+)", "A1", true},
+        {R"([[:upper:][:digit:]]+)", "a1", false},
+        {"[a-c]x|y", "BX", true, kIgnored},
+        {"[^a-c]", "B", false, kIgnored},
+        {"Hauptstr\\.", "HAUPTSTR.", true, kIgnored},
+        {"Hauptstr\\.", "HAUPTSTR.", false},
+        // Too many states for a table.
+        {"(a|b)*a(a|b){14}", "aabbbbbbbbbbbbbb", true},
+        {"(a|b)*a(a|b){14}", "abbbbbbbbbbbbbb", true},
+        {"(a|b)*a(a|b){14}", "bbbbbbbbbbbbbbb", false},
+        // More atoms than a walk takes.
+        {"(ab){200}", pairs, true},
+        // Only backtracking matches these.
+        {R"(a\b)", "a", true},
+        {R"(a\b.)", "ab", false},
+        {R"((a)\1)", "aa", true},
+        {"(?=a)[a-z]+", "ab", true},
+        {"a$", "a", true},
+    };
+    for (auto const& row : rows) {
+        Pattern const pattern(row.expression, row.letterCase);
+        EXPECT_EQ(pattern.matches(row.text), row.matches) << row.expression;
+        EXPECT_EQ(pattern.match(row.text).has_value(), row.matches) << row.expression;
+    }
 }
 
 }  // namespace

@@ -172,17 +172,17 @@ TEST(Text, MatchesTheWholeValue) {
     erwarte(FeldFormatString(9, R"(\d{3})", 'O'), {{"1234", {451}}});
     erwarte(FeldFormatString(1, "X", 'O'), {{"X", {}}, {"x", {452}}});
     erwarte(FeldFormatString(1, "", 'H'), {{std::string(50'000, 'a'), {}}});
-    erwarte(FeldFormatString(1, "(a|b)*", 'H'), {{std::string(50'000, 'a'), {450}}});
+    erwarte(FeldFormatString(1, "(a|b)*", 'H'), {{std::string(50'000, 'a'), {}}});
 }
 
 TEST(Text, ValueTooCostlyToCheckIsRefusedAndTheLogNamesThePattern) {
     test::LogCapture const log;
     test::runOnStack([] {
-        erwarte(FeldFormatString(1, "((a|b)|(c|d))*", 'O'),
+        erwarte(FeldFormatString(1, "(?=a)((a|b)|(c|d))*", 'O'),
                 {{std::string(8192, 'a'), {}}, {std::string(50'000, 'a'), {451}}});
     });
     EXPECT_THAT(log.lines(logger::Level::Warn),
-                ElementsAre(testing::AllOf(testing::HasSubstr("((a|b)|(c|d))*"),
+                ElementsAre(testing::AllOf(testing::HasSubstr("(?=a)((a|b)|(c|d))*"),
                                            testing::Not(testing::HasSubstr("aaaa")))));
 }
 
