@@ -1,0 +1,112 @@
+// Input: the shape of a pattern, then texts. Each byte of the shape picks a part of the pattern:
+// atoms, groups, choices and quantifiers, and now and then a part that only the backtracking
+// matcher takes. The texts' bytes stand for a few signs, NUL among them. Every prefix of each text
+// must get the same answer from `matches` as from `match`, which backtracks, unless that gave up;
+// both match on a thread with a small stack.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <zelk/util/Latin9.h>
+
+#include "core/Pattern.h"
+#include "fuzz/Fuzz.h"
+#include "tests/support/GermanLocale.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SmallStack.h"
+
+namespace zelk::fuzz {
+namespace {
+
+/// Longer texts only make the backtracking matcher slower.
+constexpr std::size_t kLongestText = 48;
+constexpr int kDeepest = 5;
+
+constexpr std::string_view kAtoms[] = {
+    "a", "b", "A", "9", "-", " ", "ä"_latin9, ".", R"(\.)", R"(\-)", R"(\*)", R"(\d)", R"(\D)",
+    R"(\w)", R"(\W)", R"(\s)", R"(\S)", R"(\n)", R"(\t)", "[a-c]", "[^a]", "[[:alpha:]]",
+    "[[:upper:]0-9]", R"([\d.])", R"([\n\0])", R"([^\w])", R"([\]a])", "[a-]", "[^[:space:]b]",
+    "[Ä-ä]"_latin9,
+    // Only the backtracking matcher takes these.
+    "^", "$", R"(\b)", "(?=a)", "(?!b)", R"(\1)", R"(\x41)", R"(\<)", "(?i)", "{", "}", "]"};
+
+constexpr std::string_view kQuantifiers[] = {"", "", "", "", "*", "+", "?", "{2}", "{1,3}", "{2,}",
+                                             "{0}", "{0,1}", "*?", "+?", "??", "{1,2}?",
+                                             // Only the backtracking matcher takes these.
+                                             "*+", "++", "{,2}", "{1,2", "**"};
+
+/// Reads choices from the shape's bytes; behind their end, every choice ends what it is in.
+class Shape {
+public:
+    explicit Shape(std::string_view bytes) : bytes_(bytes) {}
+
+    std::string choice(int depth) {
+        auto pattern = sequence(depth);
+        while (next() % 5 == 1) pattern += '|' + sequence(depth);
+        return pattern;
+    }
+
+private:
+    std::string sequence(int depth) {
+        std::string pattern;
+        for (auto pick = next(); pick % 6 != 0; pick = next()) {
+            if (pick % 6 == 1 && depth < kDeepest) {
+                pattern += (next() % 2 == 0 ? "(" : "(?:") + choice(depth + 1) + ')';
+            } else {
+                pattern += kAtoms[next() % std::size(kAtoms)];
+            }
+            pattern += kQuantifiers[next() % std::size(kQuantifiers)];
+        }
+        return pattern;
+    }
+
+    std::uint8_t next() {
+        if (bytes_.empty()) return 0;
+        auto const byte = static_cast<std::uint8_t>(bytes_.front());
+        bytes_.remove_prefix(1);
+        return byte;
+    }
+
+    std::string_view bytes_;
+};
+
+/// The text whose signs the bytes stand for.
+std::string spelt(std::string_view bytes) {
+    static constexpr std::string_view kSigns = "aabAB9 .-_\n\tä*"_latin9;
+    std::string text;
+    for (char const byte : bytes.substr(0, kLongestText)) {
+        auto const sign = static_cast<unsigned char>(byte) % (kSigns.size() + 1);
+        text += sign < kSigns.size() ? kSigns[sign] : '\0';
+    }
+    return text;
+}
+
+}  // namespace
+
+void run(Input input) {
+    auto const shape = input.text();
+    auto const letterCase =
+        shape.size() % 2 == 0 ? Pattern::Case::Sensitive : Pattern::Case::Ignored;
+    auto const locale = shape.size() % 3 == 0 ? test::germanLocale() : std::locale::classic();
+    auto const expression = Shape(shape).choice(0);
+    auto const pattern =
+        attempt<std::runtime_error>([&] { return Pattern(expression, letterCase, locale); });
+    if (!pattern) return;
+    test::runOnStack([&] {
+        test::LogCapture const log("warn");
+        while (!input.empty()) {
+            auto const text = spelt(input.text());
+            for (std::size_t length = 0; length <= text.size(); ++length) {
+                std::string_view const prefix(text.data(), length);
+                auto const backtracked = pattern->match(prefix).has_value();
+                if (!log.lines(logger::Level::Warn).empty()) return;
+                require(pattern->matches(prefix) == backtracked,
+                        "the pattern matches a text as the backtracking matcher does");
+            }
+        }
+    });
+}
+
+}  // namespace zelk::fuzz
