@@ -15,7 +15,7 @@ namespace zelk::common {
 /// Each field has one template: element steps with an index each, then at most one attribute step,
 /// as in `/a[1]/b[$#LfdNr$]/c[$#Zeile$]/@d`. An index is "1", "*" or, at most once each, the
 /// placeholder for the running form number or for the line. An expression has numbers as indexes.
-/// No text may be longer than 8,192 bytes.
+/// A text too long for the syntax check to decide within its bound of memory counts as malformed.
 ///
 /// Any number of threads may query a mapper while none adds to it.
 class ZELKBASIS_EXPORT XPathMapper {

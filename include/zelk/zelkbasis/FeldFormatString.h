@@ -34,7 +34,8 @@ private:
     std::shared_ptr<Muster> muster_;
 };
 
-/// Matches the value against the pattern. A value above 8,192 bytes matches no pattern.
+/// Matches the whole value against the pattern. A value that the matcher cannot decide within its
+/// bound of memory is refused, and the log names the pattern.
 class ZELKBASIS_EXPORT FeldFormatValidatorString : public FeldFormatValidator {
 public:
     using FeldFormatValidator::FeldFormatValidator;
