@@ -90,9 +90,11 @@ public:
 
     [[nodiscard]] bool isReadable() const noexcept { return file_.isOpen(); }
 
-    /// Whether the file reaches to the end of its section table, the last thing a linker writes.
+    /// Whether the file holds all that the system's loader maps of it and, when it has a section
+    /// table, reaches to the table's end, the last thing a linker writes.
     [[nodiscard]] bool isComplete() const {
-        return header_ && (header_->e_shnum == 0 || section(header_->e_shnum - 1U));
+        return header_ && holdsItsSegments() &&
+               (header_->e_shnum == 0 || section(header_->e_shnum - 1U));
     }
 
     /// The text that begins the named section; empty when there is none or it is longer than
@@ -112,6 +114,7 @@ public:
 
 private:
     using Section = ElfW(Shdr);
+    using Segment = ElfW(Phdr);
 
     static constexpr int kClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
     static constexpr int kByteOrder =
@@ -128,6 +131,24 @@ private:
 
     [[nodiscard]] std::optional<Section> section(std::size_t index) const {
         return record<Section>(header_->e_shoff + index * sizeof(Section));
+    }
+
+    /// Whether the program header table and every loadable segment lie inside the file. A table of
+    /// records of another size is the loader's to refuse, which it does before it maps anything.
+    [[nodiscard]] bool holdsItsSegments() const {
+        if (header_->e_phentsize != sizeof(Segment)) return true;
+        auto const length = header_->e_phnum * sizeof(Segment);
+        auto const table = file_.read(header_->e_phoff, length);
+        if (table.size() < length) return false;
+        for (std::size_t index = 0; index < header_->e_phnum; ++index) {
+            Segment segment;
+            std::memcpy(&segment, table.data() + index * sizeof segment, sizeof segment);
+            if (segment.p_type == PT_LOAD && (segment.p_offset > file_.size() ||
+                                              segment.p_filesz > file_.size() - segment.p_offset)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     /// The text at an offset into a section, up to a NUL or the end of the section; empty when

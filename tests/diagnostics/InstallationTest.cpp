@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include <zelk/zelk.h>
 
 #include "tests/support/FakePlugin.h"
+#include "tests/support/Library.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 
@@ -309,6 +311,36 @@ TEST_F(Installation, SystemCheckEndsWithTheLabelsOnRequest) {
                   kLabelTitel, narrow, "    gewerbe : ufa=20;vz=2011;label=GEW_7;branch=main;",
                   "    zmdo.xml: ufa=ZMDO;vz=0;label=ZM_2;branch=fix;", wide, wide, kErfolg, wide,
                   std::string(56, '~'), wide}));
+}
+
+// A plug-in that the system's loader maps past the end of its file kills the process that loads it,
+// so each system check runs in a process of its own.
+TEST_F(Installation, SystemCheckGoesOnBesideAPluginCutShort) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    installLibrary(kern[0]);
+    installPlugin();
+    auto const plugin = zelkutil::readBinaryFromFile(DIAGNOSTICS_PLUGIN).value();
+    for (auto const& [schaden, abschnitte] :
+         {std::pair("no section table", test::SectionTable::Gone),
+          std::pair("section table at 0", test::SectionTable::OffsetGone)}) {
+        home.write("plugins/halb.so", test::withDamagedSectionTable(plugin, abschnitte)
+                                          .substr(0, test::halfOfTheSegments(plugin)));
+        auto const pruefeSystem = [] {
+            test::LogCapture const log("error");
+            std::cerr << basis::makeSystemCheck(false) << '\n';
+            for (auto const& zeile : log.lines(Level::Error)) std::cerr << zeile << '\n';
+            for (auto const& zeile : log.lines()) {
+                if (zeile.starts_with("     Datei: gewerbe")) std::cerr << zeile << '\n';
+            }
+            std::exit(0);
+        };
+        EXPECT_EXIT(
+            pruefeSystem(), testing::ExitedWithCode(0),
+            MatchesRegex("0\nPlugin [^\n]*/plugins/halb\\.so wurde nicht geladen: Die Datei "
+                         "ist keine vollständige Bibliothek\\.\n     Datei: gewerbe, "
+                         "Fileversion: 10\\.1\\.0\\.0, Produktversion: 2\\.0\\.0\\.1\n"))
+            << schaden;
+    }
 }
 
 TEST_F(Installation, SystemCheckListsTheEnvironmentWithoutSecrets) {

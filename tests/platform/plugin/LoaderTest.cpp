@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/util/Files.h>
 
+#include "tests/support/Library.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 
@@ -90,6 +92,42 @@ TEST(PluginLoader, LeavesOutABrokenFileWithOneErrorLine) {
                     zeile("throws_int.so", EndsWith("Unbekannte Ausnahme.")),
                     zeile("unresolved.so", HasSubstr("nirgends"))));
     EXPECT_EQ(anbieterVon(30), "");
+}
+
+// The system's loader maps what the headers promise and dies of a bus error where it touches a page
+// past the end of the file, so each folder is loaded in a process of its own.
+TEST(PluginLoader, RefusesALibraryThatLacksWhatTheSystemWouldMap) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto const good = zelkutil::readBinaryFromFile(PLUGIN_DIR "/good.so").value();
+    auto const halb = test::halfOfTheSegments(good);
+    struct Case {
+        char const* schaden;
+        test::SectionTable abschnitte;
+        std::size_t laenge;
+    };
+    for (auto const& fall : {
+             Case{"halved, no section table", test::SectionTable::Gone, halb},
+             Case{"halved, section table at 0", test::SectionTable::OffsetGone, halb},
+             Case{"cut in the program headers", test::SectionTable::Gone, 100},
+         }) {
+        auto const ladeOrdner = [&] {
+            test::TempHome const home;
+            home.write("plugins/good.so", good);
+            home.write("plugins/half.so",
+                       test::withDamagedSectionTable(good, fall.abschnitte).substr(0, fall.laenge));
+            test::LogCapture const log;
+            for (auto const* plugin : ZElKPluginManager::getInstanz()->getRegistriertePlugins()) {
+                std::cerr << plugin->getName() << '\n';
+            }
+            for (auto const& zeile : log.lines(logger::Level::Error)) std::cerr << zeile << '\n';
+            std::exit(0);
+        };
+        EXPECT_EXIT(
+            ladeOrdner(), testing::ExitedWithCode(0),
+            testing::MatchesRegex("good\nPlugin [^\n]*/plugins/half\\.so wurde nicht "
+                                  "geladen: Die Datei ist keine vollständige Bibliothek\\.\n"))
+            << fall.schaden;
+    }
 }
 
 TEST(PluginLoader, KeepsTheFirstOfTwoPlugins) {
