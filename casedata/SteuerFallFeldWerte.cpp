@@ -1,12 +1,65 @@
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include <zelk/SteuerFallFeldWerte.h>
 #include <zelk/SteuerFallFeldWerteMem.h>
-#include <zelk/data/ZElKSteuerFallBase.h>
+#include <zelk/data/ZelkAnmeldeSteuerfallImpl.h>
+#include <zelk/data/ZelkErklSteuerfallMem.h>
 #include <zelk/util/Text.h>
 
+#include "casedata/Index.h"
+
 using zelk::zelkutil::orEmpty;
+
+namespace {
+
+/// The next value that the object's own reads find, asked at each position up to the highest
+/// numbers that it gives.
+std::optional<FeldPosition> naechsteGelesene(SteuerFallFeldWerte const& werte,
+                                             std::string const& feldkennung,
+                                             FeldPosition const& nach) {
+    // Wide enough to count past the highest number that a host may give.
+    using Zaehler = std::uint64_t;
+    auto const nummer = [](Zaehler zaehler) { return static_cast<std::uint32_t>(zaehler); };
+    bool gefunden = false;
+    for (Zaehler usb = nach.usb, bisUsb = werte.getMaxUSB(feldkennung); usb <= bisUsb; ++usb) {
+        FeldPosition ort{nummer(usb), 0, 0};
+        bool const inNach = ort.usb == nach.usb;
+        Zaehler const ersteLfNr = inNach ? std::max(nach.lfNrVordruck, 1U) : 1;
+        for (Zaehler lfNr = ersteLfNr, bisLfNr = werte.getMaxLfNrVordruck(ort.usb, feldkennung);
+             lfNr <= bisLfNr; ++lfNr) {
+            ort.lfNrVordruck = nummer(lfNr);
+            Zaehler const ersteZeile =
+                inNach && ort.lfNrVordruck == nach.lfNrVordruck ? Zaehler{nach.zeilenIndex} + 1 : 1;
+            for (Zaehler zeile = ersteZeile,
+                         bisZeile = werte.getMaxZeilenIndex(ort.usb, feldkennung, ort.lfNrVordruck);
+                 zeile <= bisZeile; ++zeile) {
+                ort.zeilenIndex = nummer(zeile);
+                static_cast<void>(werte.getWert(gefunden, ort.usb, feldkennung, ort.lfNrVordruck,
+                                                ort.zeilenIndex));
+                if (gefunden) return ort;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+namespace zelk::data {
+
+bool istEigenerStore(SteuerFallFeldWerte const& werte) {
+    return typeid(werte) == typeid(SteuerFallFeldWerteMem);
+}
+
+bool istEigenerFall(SteuerFallFeldWerte const& werte) {
+    auto const& klasse = typeid(werte);
+    return klasse == typeid(erkl::impl::ZelkErklSteuerfallMem) ||
+           klasse == typeid(anmst::impl::ZelkAnmeldeSteuerfallImpl);
+}
+
+}  // namespace zelk::data
 
 SteuerFallFeldWerte::FeldWertListener::~FeldWertListener() = default;
 
@@ -75,23 +128,18 @@ std::string SteuerFallFeldWerte::toString() {
 }
 
 // Not virtual, so that the table of this class holds just what hosts built elsewhere count on.
-// The library's own stores answer from their index.
+// The library's own stores and cases answer from their index.
 std::optional<FeldPosition> SteuerFallFeldWerte::getNaechstePosition(
     std::string const& feldkennung, FeldPosition const& nach) const {
-    if (auto const* store = dynamic_cast<SteuerFallFeldWerteMem const*>(this)) {
-        return store->getNaechstePosition(feldkennung, nach);
+    if (zelk::data::istEigenerStore(*this)) {
+        return static_cast<SteuerFallFeldWerteMem const&>(*this).getNaechstePosition(feldkennung,
+                                                                                     nach);
     }
-    if (auto const* fall = dynamic_cast<zelk::data::ZElKSteuerFallBase const*>(this)) {
-        return fall->getNaechstePosition(feldkennung, nach);
+    if (zelk::data::istEigenerFall(*this)) {
+        return static_cast<zelk::data::ZElKSteuerFallBase const&>(*this).getNaechstePosition(
+            feldkennung, nach);
     }
-    std::optional<FeldPosition> naechste;
-    for (auto* wert = getFeldWerteIterator(); wert->istGueltig(); wert->next()) {
-        if (wert->getFeldName() != feldkennung) continue;
-        FeldPosition const position{wert->getUSB(), wert->getLfNrVordruck(),
-                                    wert->getZeilenIndex()};
-        if (position > nach && (!naechste || position < *naechste)) naechste = position;
-    }
-    return naechste;
+    return naechsteGelesene(*this, feldkennung, nach);
 }
 
 bool MerkeFeldSchluesselListener::feldWertGeaendert(FeldSchluessel const& key, std::string const&,

@@ -7,6 +7,7 @@
 
 #include "casedata/BucketCursor.h"
 #include "casedata/FeldWerteInfo.h"
+#include "casedata/Index.h"
 #include "casedata/MemIteratoren.h"
 #include "platform/util/Immortal.h"
 #include "platform/util/Log.h"
@@ -236,6 +237,9 @@ std::uint32_t SteuerFallFeldWerteMem::getMaxZeilenIndex(std::uint32_t usb,
 
 std::optional<FeldPosition> SteuerFallFeldWerteMem::getNaechstePosition(
     std::string const& feldkennung, FeldPosition const& nach) const {
+    if (!zelk::data::istEigenerStore(*this)) {
+        return SteuerFallFeldWerte::getNaechstePosition(feldkennung, nach);
+    }
     auto const fund = feld(feldkennung).naechster(nach);
     return fund ? std::optional(fund->position) : std::nullopt;
 }

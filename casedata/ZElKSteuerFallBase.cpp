@@ -1,5 +1,7 @@
 #include <zelk/data/ZElKSteuerFallBase.h>
 
+#include "casedata/Index.h"
+
 namespace zelk::data {
 namespace {
 
@@ -254,6 +256,7 @@ std::uint32_t ZElKSteuerFallBase::getMaxZeilenIndex(std::uint32_t usb,
 
 std::optional<FeldPosition> ZElKSteuerFallBase::getNaechstePosition(
     std::string const& feldkennung, FeldPosition const& nach) const {
+    if (!istEigenerFall(*this)) return SteuerFallFeldWerte::getNaechstePosition(feldkennung, nach);
     return werte_.getNaechstePosition(feldkennung, nach);
 }
 

@@ -1,8 +1,11 @@
 #include "validation/Nummern.h"
 
 #include <algorithm>
+#include <concepts>
 #include <numeric>
 #include <vector>
+
+#include "casedata/Index.h"
 
 namespace zelk {
 namespace {
@@ -49,9 +52,10 @@ struct Belegung {
     std::string const& feldkennung;
 };
 
-/// The numbers from `erste` to `letzte` that a walk stops at.
-Nummern stationen(std::uint32_t erste, std::uint32_t letzte, Nummern const& belegte,
-                  Luecken luecken) {
+/// The numbers from `erste` to `letzte` that a walk stops at. `belegte` gives the numbers that hold
+/// values, and is asked only to cut a gap short.
+Nummern stationen(std::uint32_t erste, std::uint32_t letzte, Luecken luecken,
+                  std::invocable auto const& belegte) {
     if (letzte < erste) return {};
     if (luecken == Luecken::Besuchen) {
         Nummern alle(letzte - erste + 1);
@@ -59,7 +63,7 @@ Nummern stationen(std::uint32_t erste, std::uint32_t letzte, Nummern const& bele
         return alle;
     }
     Nummern nummern{erste};
-    for (auto const belegt : belegte) {
+    for (auto const belegt : belegte()) {
         if (belegt > erste && belegt <= letzte) nummern.insert(nummern.end(), {belegt - 1, belegt});
     }
     std::ranges::sort(nummern);
@@ -74,24 +78,27 @@ void durchlaufe(SteuerFallFeldWerte const& werte, std::string const& feldkennung
                 std::function<void(FeldPosition const&)> const& besuche) {
     Belegung const belegung{werte, feldkennung};
 
+    // Only the index knows where the values are without asking each place.
+    bool const mitIndex = data::hatEigenenIndex(werte);
+    auto const beiZeilen = mitIndex ? luecken : Luecken::Besuchen;
     // An empty sub-area or form instance has no highest number within it, and so no positions
     // unless the numbers within it are given.
-    auto const beiVordrucken = auswahl.zeilenIndex ? luecken : Luecken::Abkuerzen;
-    auto const beiUsbs = auswahl.lfNrVordruck ? beiVordrucken : Luecken::Abkuerzen;
+    auto const beiVordrucken = mitIndex && !auswahl.zeilenIndex ? Luecken::Abkuerzen : beiZeilen;
+    auto const beiUsbs = mitIndex && !auswahl.lfNrVordruck ? Luecken::Abkuerzen : beiVordrucken;
 
     auto const usbs = [&] {
         if (auswahl.usb) return Nummern{*auswahl.usb};
-        return stationen(0, werte.getMaxUSB(feldkennung), belegung.usbs(), beiUsbs);
+        return stationen(0, werte.getMaxUSB(feldkennung), beiUsbs, [&] { return belegung.usbs(); });
     };
     auto const vordrucke = [&](std::uint32_t usb) {
         if (auswahl.lfNrVordruck) return Nummern{*auswahl.lfNrVordruck};
-        return stationen(1, werte.getMaxLfNrVordruck(usb, feldkennung), belegung.vordrucke(usb),
-                         beiVordrucken);
+        return stationen(1, werte.getMaxLfNrVordruck(usb, feldkennung), beiVordrucken,
+                         [&] { return belegung.vordrucke(usb); });
     };
     auto const zeilen = [&](std::uint32_t usb, std::uint32_t lfNr) {
         if (auswahl.zeilenIndex) return Nummern{*auswahl.zeilenIndex};
-        return stationen(1, werte.getMaxZeilenIndex(usb, feldkennung, lfNr),
-                         belegung.zeilen(usb, lfNr), luecken);
+        return stationen(1, werte.getMaxZeilenIndex(usb, feldkennung, lfNr), beiZeilen,
+                         [&] { return belegung.zeilen(usb, lfNr); });
     };
 
     for (auto const usb : usbs()) {

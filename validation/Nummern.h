@@ -59,7 +59,8 @@ inline constexpr auto kExistenzLevel = logger::Level::Debug;
     return logger::isEnabled(level) ? Luecken::Besuchen : Luecken::Abkuerzen;
 }
 
-/// Visits the selected positions in ascending order.
+/// Visits the selected positions in ascending order. An object of a class that is not the library's
+/// own has each of them visited, whatever `luecken` says.
 void durchlaufe(SteuerFallFeldWerte const& werte, std::string const& feldkennung,
                 Auswahl const& auswahl, Luecken luecken,
                 std::function<void(FeldPosition const&)> const& besuche);

@@ -178,7 +178,8 @@ public:
     /// The lowest position above `nach` at which the field holds a value. The numbers are taken as
     /// they are, so `{}` gives the first value of the field, and `{2, 0, 0}` the first from
     /// sub-area 2 on. In the library's own stores and cases the empty positions in between cost
-    /// nothing; any other store is read through its value iterator.
+    /// nothing. Any other object, also one of a class derived from theirs, is asked through
+    /// `getWert` at each position up to the highest numbers that it gives.
     [[nodiscard]] std::optional<FeldPosition> getNaechstePosition(std::string const& feldkennung,
                                                                   FeldPosition const& nach) const;
 

@@ -67,7 +67,8 @@ public:
     [[nodiscard]] std::uint32_t getMaxZeilenIndex(std::uint32_t usb, std::string const& feldkennung,
                                                   std::uint32_t lfNrVordruck) const override;
     [[nodiscard]] std::uint32_t getAnzahlUSB() const override;
-    /// As `SteuerFallFeldWerte::getNaechstePosition`, from the store's own index.
+    /// As `SteuerFallFeldWerte::getNaechstePosition`, from the store's own index unless the object
+    /// is of a derived class.
     [[nodiscard]] std::optional<FeldPosition> getNaechstePosition(std::string const& feldkennung,
                                                                   FeldPosition const& nach) const;
     [[nodiscard]] SteuerFallFeldNamenIterator* getFeldNamenIterator() const override;

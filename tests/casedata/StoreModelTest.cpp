@@ -22,6 +22,18 @@ constexpr std::array<std::uint32_t, 7> kNummern{0, 1, 1, 2, 3, 999'999, kAlle};
 
 using Nummern = std::set<std::uint32_t>;
 
+/// The result that `put` reduces to a bool, from a store of the library's own class: an object of a
+/// derived class such as `OpenStore` would be read without the store's index.
+struct DoPut : SteuerFallFeldWerteMem {
+    using SteuerFallFeldWerteMem::operator=;
+    static int von(SteuerFallFeldWerteMem& store, FeldSchluessel const& key,
+                   std::string const& text, bool ersetzen) {
+        using Text =
+            int (SteuerFallFeldWerteMem::*)(FeldSchluessel const&, std::string const&, bool);
+        return (store.*static_cast<Text>(&DoPut::doPut))(key, text, ersetzen);
+    }
+};
+
 std::uint32_t hoechste(Nummern const& nummern) {
     return nummern.empty() ? 0 : *nummern.rbegin();
 }
@@ -32,7 +44,7 @@ protected:
         zufall_.seed(seed);
         werte_.clear();
         namen_.clear();
-        OpenStore geprueft(plugin.id);
+        SteuerFallFeldWerteMem geprueft(plugin.id);
         auto const* ohneWert = eins(kNamen);
         EXPECT_FALSE(geprueft.put({0, ohneWert, 1, 1}, ZelkNumber::undefined, true));
         namen_.insert(ohneWert);
@@ -103,10 +115,10 @@ private:
         return neu ? 1 : 2;
     }
 
-    void schreibe(OpenStore& ist, FeldSchluessel const& key) {
+    void schreibe(SteuerFallFeldWerteMem& ist, FeldSchluessel const& key) {
         std::string const text = eins(std::array{"", "1", "2", "x"});
         bool const ersetzen = muenze();
-        EXPECT_EQ(ist.doPut(key, text, ersetzen), put(key, text, ersetzen)) << key.toString();
+        EXPECT_EQ(DoPut::von(ist, key, text, ersetzen), put(key, text, ersetzen)) << key.toString();
 
         auto const anderer = muenze() ? key : zufallsKey();
         bool const ignorieren = muenze();

@@ -26,8 +26,8 @@ std::string wert(SteuerFallFeldWerte const& store, FeldSchluessel const& key) {
     return gefunden ? text : "none";
 }
 
-/// A host's own store, which the library knows only by its interface. It lists the values of
-/// another store and answers nothing else.
+/// A host's own store, which the library knows only by its interface. It lists and reads the texts
+/// of another store and answers nothing else.
 class FremderStore final : public SteuerFallFeldWerte {
 public:
     explicit FremderStore(SteuerFallFeldWerte const& werte) : werte_(werte) {}
@@ -45,9 +45,10 @@ public:
 
     bool put(FeldSchluessel const&, std::string const&, bool) override { return false; }
     bool put(FeldSchluessel const&, ZelkNumber const&, bool) override { return false; }
-    std::string const& getWert(bool&, std::uint32_t, std::string const&, std::uint32_t,
-                               std::uint32_t) const override {
-        return kNichts;
+    std::string const& getWert(bool& gefunden, std::uint32_t usb, std::string const& feldkennung,
+                               std::uint32_t lfNrVordruck,
+                               std::uint32_t zeilenIndex) const override {
+        return werte_.getWert(gefunden, usb, feldkennung, lfNrVordruck, zeilenIndex);
     }
     ZelkNumber const& getNumber(bool&, std::uint32_t, std::string const&, std::uint32_t,
                                 std::uint32_t) const override {
@@ -64,14 +65,19 @@ public:
     std::uint32_t getAnzahlVordrucke(VordruckId const&) const override { return 0; }
     std::uint32_t getAnzahlVordrucke(std::uint32_t, VordruckId const&) const override { return 0; }
     std::uint32_t getMinUSB(std::string const&) const override { return 0; }
-    std::uint32_t getMaxUSB(std::string const&) const override { return 0; }
+    std::uint32_t getMaxUSB(std::string const& feldkennung) const override {
+        return werte_.getMaxUSB(feldkennung);
+    }
     std::uint32_t getAnzahlUSB(std::string const&) const override { return 0; }
     std::uint32_t getAnzahlUSB() const override { return 0; }
-    std::uint32_t getMaxLfNrVordruck(std::uint32_t, std::string const&) const override { return 0; }
+    std::uint32_t getMaxLfNrVordruck(std::uint32_t usb,
+                                     std::string const& feldkennung) const override {
+        return werte_.getMaxLfNrVordruck(usb, feldkennung);
+    }
     std::uint32_t getMaxLfNrVordruck(VordruckId const&) const override { return 0; }
-    std::uint32_t getMaxZeilenIndex(std::uint32_t, std::string const&,
-                                    std::uint32_t) const override {
-        return 0;
+    std::uint32_t getMaxZeilenIndex(std::uint32_t usb, std::string const& feldkennung,
+                                    std::uint32_t lfNrVordruck) const override {
+        return werte_.getMaxZeilenIndex(usb, feldkennung, lfNrVordruck);
     }
     SteuerFallFeldNamenIterator* getFeldNamenIterator() const override {
         return werte_.getFeldNamenIterator();
@@ -82,7 +88,6 @@ public:
     bool ignoriereKennzahl(FeldSchluessel const&) const override { return false; }
 
 private:
-    static inline std::string const kNichts;
     SteuerFallFeldWerte const& werte_;
 };
 

@@ -163,7 +163,8 @@ public:
     [[nodiscard]] std::uint32_t getMaxLfNrVordruck(VordruckId const& vordruck) const override;
     [[nodiscard]] std::uint32_t getMaxZeilenIndex(std::uint32_t usb, std::string const& feldkennung,
                                                   std::uint32_t lfNrVordruck) const override;
-    /// As `SteuerFallFeldWerte::getNaechstePosition`, from the index of the case's store.
+    /// As `SteuerFallFeldWerte::getNaechstePosition`, from the index of the case's store when the
+    /// case is one of the library's own.
     [[nodiscard]] std::optional<FeldPosition> getNaechstePosition(std::string const& feldkennung,
                                                                   FeldPosition const& nach) const;
     [[nodiscard]] SteuerFallFeldNamenIterator* getFeldNamenIterator() const override;
