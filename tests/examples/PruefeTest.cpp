@@ -65,7 +65,9 @@ TEST_F(Pruefe, HoldsTheCasesOfADeliveryAgainstEachOther) {
         {gueltigerFall({zweiter, {"= 9198\n", "= 1121\n"}}), "Fehler 10172"},
         {gueltigerFall({zweiter, {"= 2011", "= 2012"}}), "Fehler 10173"},
         {gueltigerFall({zweiter, {"= 10\n", "= 20\n"}}), "Fehler 99008"},
-        {gueltigerFall({{"= Muster\n", "= B|C\n"}}), "|10170|"},
+        {gueltigerFall({{"= Muster\n", "= B|C\n"}}),
+         "a.fall:41: Fall \"B|C\"\n    Fehler 10170: Fehler im übergebenen VKB-XML: Es wurde "
+         "kein gültiges Nutzdatenticket angegeben.\n2 Fälle"},
     };
     EXPECT_THAT(pruefe(gueltigerFall() + gueltigerFall({zweiter})), Pair(0, HasSubstr("2 Fälle")));
     for (auto const& [fall, meldung] : cases) {
@@ -92,6 +94,7 @@ TEST_F(Pruefe, RefusesWhatItCannotStoreWithFileAndLine) {
         {"9900201@3 = M\xFChlbach", "Die Zeile ist kein UTF-8"},
         {"9900201@3 = Łódź", "Die Zeile ist kein UTF-8 oder passt nicht in ISO-8859-15."},
         {"9900201@3 = a\0b"s, "Die Zeile enthält ein Steuerzeichen."},
+        {"Strase|Weg = 1", "Strase|Weg ist keine bekannte Angabe.\n"},
     };
     for (auto const& [zeile, grund] : cases) {
         EXPECT_THAT(pruefe(gueltigerFall() + zeile + "\n# more\n"),
@@ -99,6 +102,18 @@ TEST_F(Pruefe, RefusesWhatItCannotStoreWithFileAndLine) {
     }
     EXPECT_EQ(pruefe("\nTicket = 1\n" + gueltigerFall()),
               Ende(2, "zelk-pruefe: a.fall:2: Erwartet wird: [Steuerfall]\n"));
+}
+
+TEST_F(Pruefe, NamesAFileAsTheSystemSpellsIt) {
+    auto const fehlerhaft = gueltigerFall({{"= 18", "= 0"}});
+    for (std::string const datei : {"Łódź.fall", "a|b.fall", "a.fall|", "M\xFChle.fall"}) {
+        dir.write(datei, fehlerhaft);
+        EXPECT_EQ(rufe("'" + datei + "'"),
+                  Ende(1, datei + ":37: Fall \"Muster\", Feld 9900202, Untersachbereich 1, " +
+                              "Vordruck 1, Zeile 1\n    Fehler 10003: Kein vorzeichenloser " +
+                              "numerischer Wert ohne Nachkommastellen und ohne dem Wert 0 .\n" +
+                              "1 Fall geprüft: nicht gültig\n"));
+    }
 }
 
 TEST_F(Pruefe, NamesTheEncodingOfAFileInUtf16) {
