@@ -2,8 +2,11 @@
 // It knows no form and no file format; both are the plug-in's.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -13,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -274,8 +278,29 @@ Abbruch lesefehler(std::string stelle, service::DatensatzReaderService const& le
             stelle + ": " + (befunde.empty() ? "Lesefehler." : latin9ToUtf8(befunde.front().text))};
 }
 
+/// The bytes of a file, also of one that the system only streams, such as /dev/null or a pipe; a
+/// reader takes no more than 4 GiB.
+std::optional<std::string> inhaltVon(std::string const& datei) {
+    constexpr std::size_t kHoechstens = std::numeric_limits<std::uint32_t>::max();
+    if (auto inhalt = zelkutil::readBinaryFromFile(datei)) return inhalt;
+
+    std::error_code fehler;
+    auto const art = std::filesystem::status(datei, fehler).type();
+    using enum std::filesystem::file_type;
+    if (fehler || (art != character && art != fifo && art != block)) return std::nullopt;
+    std::ifstream strom(datei, std::ios::binary);
+    std::string inhalt;
+    std::array<char, 1 << 16> stueck{};
+    while (strom && inhalt.size() <= kHoechstens) {
+        strom.read(stueck.data(), stueck.size());
+        inhalt.append(stueck.data(), static_cast<std::size_t>(strom.gcount()));
+    }
+    if (strom.bad() || !strom.eof()) return std::nullopt;
+    return inhalt;
+}
+
 void lies(std::string const& datei, Lieferung& lieferung) {
-    auto const inhalt = zelkutil::readBinaryFromFile(datei);
+    auto const inhalt = inhaltVon(datei);
     if (!inhalt || inhalt->size() > std::numeric_limits<std::uint32_t>::max()) {
         throw Abbruch{kUnlesbar, datei + ": Die Datei ist nicht lesbar."};
     }

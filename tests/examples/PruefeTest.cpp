@@ -139,6 +139,12 @@ TEST_F(Pruefe, NeverCallsValidWhatItHasNotChecked) {
                 Pair(3, HasSubstr("Kein Plug-in für Unterfallart 10 und Jahr 2012")));
     EXPECT_THAT(pruefe(gueltigerFall(), "ZELK_HOME=."), Pair(3, HasSubstr("./plugins")));
 
+    EXPECT_EQ(rufe("/dev/null"),
+              Ende(2, "zelk-pruefe: /dev/null: Die Datei enthält keinen Steuerfall.\n"));
+    EXPECT_THAT(rufe("a.fall ."), Pair(2, EndsWith(" .: Die Datei ist nicht lesbar.\n")));
+    EXPECT_THAT(starte("cat a.fall | env -u ZELK_HOME '" PRUEFE "' /dev/stdin"),
+                Pair(0, HasSubstr(": gültig")));
+
     std::pair<char const*, int> const aufrufe[]{
         {"a.fall fehlt.fall", 2},
         {"a.fall .", 2},
