@@ -1,5 +1,6 @@
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -94,6 +95,10 @@ public:
         if (!level) warn("Unbekannte Protokollstufe: " + nativeToLatin9(levelText));
         if (!file_ && !path.empty()) {
             warn("Protokolldatei lässt sich nicht öffnen: "_latin9 + nativeToLatin9(path));
+            // Whoever named the file expects a log, and would otherwise get none without a word.
+            ignoringFailure([&] {
+                fmt::print(stderr, "zelk: Protokolldatei lässt sich nicht öffnen: {}\n", path);
+            });
         }
     }
 

@@ -210,6 +210,12 @@ TEST_F(Pruefe, LogsNoErrorForAValidCase) {
                 Pair(0, AllOf(HasSubstr("geprüft: gültig"), Not(HasSubstr(" error ")))));
 }
 
+TEST_F(Pruefe, NamesALogFileThatCannotBeOpened) {
+    EXPECT_EQ(pruefe(gueltigerFall(), "ZELK_LOG_FILE=a.fall/zelk.log"),
+              Ende(0, "zelk: Protokolldatei lässt sich nicht öffnen: a.fall/zelk.log\n"
+                      "1 Fall geprüft: gültig\n"));
+}
+
 TEST_F(Pruefe, TheMinimalHostReportsItsWrongDate) {
     EXPECT_EQ(
         starte("'" MINIMAL "'"),

@@ -2,7 +2,8 @@
 
 /// @file
 /// The log. It is silent until it has a destination: the file that the setting `LogFile` names, a
-/// callback, or both. Everything here may be called from any thread, also while the process exits.
+/// callback, or both. A file that cannot be opened is named in one line on standard error.
+/// Everything here may be called from any thread, also while the process exits.
 
 #include <functional>
 #include <string>
