@@ -14,9 +14,11 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,12 +46,19 @@ Rückgabewert:
   1  Fehler gefunden
   2  Datei nicht lesbar oder Aufruf falsch
   3  kein Plug-in oder kein Leser für Unterfallart und Jahr
+  4  Plug-in fehlerhaft
 
 Plug-ins liegen in $ZELK_HOME/plugins, sonst neben den Bibliotheken in zelk/plugins.
 Mit ZELK_LOG_FILE=- erscheint das Protokoll der Bibliothek.
 )";
 
-enum Ausgang { kInOrdnung = 0, kBeanstandet = 1, kUnlesbar = 2, kKeinPlugin = 3 };
+enum Ausgang {
+    kInOrdnung = 0,
+    kBeanstandet = 1,
+    kUnlesbar = 2,
+    kKeinPlugin = 3,
+    kPluginFehlerhaft = 4,
+};
 
 /// Ends the program with a message in UTF-8.
 struct Abbruch {
@@ -337,13 +346,58 @@ void zeigeGrenze(std::size_t befunde) {
               << " Fehler. Die Grenze setzt ZELK_FEHLER_MAX.\n";
 }
 
+/// The library hands on the exception of a pattern that does not compile, which names no field. So
+/// the patterns of the fields that the cases fill are tried, and the first that fails alike is
+/// named.
+void benenneMuster(Lieferung const& lieferung, std::runtime_error const& fehler) {
+    auto const& id = (*lieferung.faelle.begin())->getSteuerFallId();
+    std::unique_ptr<service::ZElKUfaVzDatenService const> const daten(
+        service::getUfaVzDatenService(id.unterfallart, id.veranlagungszeitraum));
+    if (!daten) return;
+    auto const jahr = std::to_string(id.veranlagungszeitraum.jahr);
+    for (auto const* fall : lieferung.faelle) {
+        for (auto& stelle = *fall->getFeldWerteIterator(); stelle.istGueltig(); stelle.next()) {
+            data::KennzahlMetaInformation feld;
+            if (!daten->getKennzahlMetaInformationen(stelle.getFeldSchluessel(), feld)) continue;
+            auto const* format =
+                dynamic_cast<zelkbasis::FeldFormatString const*>(feld.format.get());
+            if (format == nullptr) continue;
+            try {
+                std::unique_ptr<zelkbasis::FeldFormatValidator> const validator(
+                    format->getValidator());
+                (void)validator->pruefeFormat(stelle.getWert(), jahr);
+            } catch (std::runtime_error const& eigener) {
+                if (typeid(eigener) != typeid(fehler) ||
+                    std::string_view(eigener.what()) != fehler.what()) {
+                    continue;
+                }
+                throw Abbruch{
+                    kPluginFehlerhaft,
+                    "Ein Muster des Plug-ins " + fuer(id) + " lässt sich nicht übersetzen: Feld " +
+                        latin9ToUtf8(stelle.getFeldName()) + ", Muster \"" +
+                        latin9ToUtf8(format->getMuster()) + "\": " + latin9ToUtf8(fehler.what())};
+            }
+        }
+    }
+}
+
+service::zelk_check_result_t validiere(Lieferung const& lieferung) {
+    try {
+        return service::getMasterValidierungsService()->validate(lieferung.faelle,
+                                                                 *lieferung.ergebnis);
+    } catch (std::runtime_error const& fehler) {
+        benenneMuster(lieferung, fehler);
+        throw;
+    }
+}
+
 Ausgang pruefe(Lieferung const& lieferung) {
     auto const& [vorgabe, dateien, faelle, ergebnis, orte] = lieferung;
     auto* const pruefung = service::getMasterValidierungsService();
     auto const* erster = *faelle.begin();
 
     ergebnis->setSteuerfall(erster);
-    auto const inhalt = pruefung->validate(faelle, *ergebnis);
+    auto const inhalt = validiere(lieferung);
     if (inhalt == service::ZELK_CHECK_KEIN_SERVICE) throw keinPlugin(erster->getSteuerFallId());
     auto const tickets = pruefung->pruefeNutzdatenTickets(faelle, *ergebnis);
 

@@ -205,6 +205,16 @@ TEST_F(Pruefe, SaysWhatThePluginOfASubCaseLacks) {
                 Pair(3, HasSubstr("Kein Plug-in für Unterfallart 43 und Jahr 2020 in ")));
 }
 
+TEST_F(Pruefe, NamesAPatternOfThePluginThatDoesNotCompile) {
+    dir.write("a.fall", gueltigerFall({{"Unterfallart", "#"}, {"Jahr ", "#"}}));
+    EXPECT_THAT(
+        rufe("--unterfallart 44 --jahr 2020 a.fall", "ZELK_HOME='" FALSCHES_MUSTER_HOME "'"),
+        Pair(4, AllOf(StartsWith("zelk-pruefe: Ein Muster des Plug-ins für Unterfallart "
+                                 "44 und Jahr 2020 lässt sich nicht übersetzen: Feld "
+                                 "9900101, Muster \"[A-Z\": "),
+                      ContainsRegex("\": [^\n]+\n$"))));
+}
+
 TEST_F(Pruefe, LogsNoErrorForAValidCase) {
     EXPECT_THAT(pruefe(gueltigerFall(), "ZELK_LOG_FILE=- ZELK_LOG_LEVEL=debug"),
                 Pair(0, AllOf(HasSubstr("geprüft: gültig"), Not(HasSubstr(" error ")))));
