@@ -16,6 +16,8 @@ int main() {
     fall->put({0, "9900101", 1, 1}, "Imkerei Sonnenhügel"_latin9, /*ersetzen=*/false);
     fall->put({0, "9900103", 1, 1}, "29.02.2011", /*ersetzen=*/false);
 
+    // Made for the case: a check result without one would drop a finding of the formal check, or
+    // throw at any other.
     std::unique_ptr<PruefErgebnis> const ergebnis(PruefErgebnisFactory::createPruefErgebnis(*fall));
     try {
         auto const code = service::getMasterValidierungsService()->validate(*fall, *ergebnis);

@@ -2,7 +2,8 @@
 
 /// @file
 /// The checks of tax numbers, office numbers and tax identification numbers that a C program can
-/// call. This header is C as well as C++.
+/// call. This header is C as well as C++. IBAN and BIC have no check for C: they are the C++
+/// classes `zelk::zelkbasis::IBANPruefer` and `zelk::zelkbasis::BICPruefer`.
 ///
 /// The functions keep no state, allocate nothing, neither throw nor log, and may be called from any
 /// thread. They write NUL-terminated ISO-8859-15 texts. A null buffer is not written, and a null
@@ -55,13 +56,16 @@ ZELKBASIS_EXPORT int Pruefe_BUFA_Nr_V2(char const* bufaNummer, short version);
 /// The same for a caller who sees every office.
 ZELKBASIS_EXPORT int Pruefe_BUFA_Nr(char const* bufaNummer);
 
-/// Checks a tax identification number as `zelk::zelkbasis::checkSteuerID` does.
+/// Checks a tax identification number as `zelk::zelkbasis::checkSteuerID` does: eleven digits, the
+/// first from 4 to 9, exactly one digit twice among the first ten, and the check digit last.
+/// @param testMerker the test marker of the case: "700000001" and "700000004" also admit a first
+///        digit 0, and any other text, the empty and the null one too, does not.
 /// @param text `ZELK_STEUERID_TEXT_GROESSE` bytes; receives the check digit of a valid number, else
 ///        the reason.
 /// @return a `zelk_steuerid_ergebnis`.
 ZELKBASIS_EXPORT short Pruefe_SteuerId_TestMerker(char const* steuerId, char const* testMerker,
                                                   char* text);
-/// The same without a test marker.
+/// The same without a test marker, so a first digit 0 is refused.
 ZELKBASIS_EXPORT short Pruefe_SteuerId(char const* steuerId, char* text);
 
 #ifdef __cplusplus

@@ -19,8 +19,18 @@ namespace zelk::service {
 ///         zeige(ergebnis->getText());
 ///     }
 ///
-/// Only `ZELK_CHECK_OK` means valid: without a plug-in the check result stays empty, too. The
-/// caller binds the check result to a case beforehand.
+/// Only `ZELK_CHECK_OK` means valid: without a plug-in the check result stays empty, too.
+///
+/// Make the check result for the case, or bind it with `setSteuerfall`, before validating. One that
+/// is bound to no case keeps no finding. The formal check drops what it finds in a value's format:
+/// the validation answers `ZELK_CHECK_FEHLER`, and only the log tells, with the line
+/// "zelkException aufgetreten: Prüfergebnis: Steuerfall nicht gesetzt!". Any other finding throws,
+/// as listed below: one of the formal check about a field itself, of the header check, of the
+/// comparison of a list's cases, or of a plug-in's rules.
+///
+/// The formal check knows only declarations. When a plug-in runs it for an Anmeldung, the
+/// validation answers `ZELK_CHECK_FEHLER` without a finding, and only the log tells, with the error
+/// "doFormalenCheck: Steuerfall ist kein Erklaerungssteuerfall".
 ///
 /// What a validation answers:
 /// - `ZELK_CHECK_OK`: no check found an error.
@@ -35,7 +45,7 @@ namespace zelk::service {
 /// - whatever a plug-in's services throw, such as `std::runtime_error` from its rules or from a
 ///   pattern of its formats that does not compile;
 /// - `exception::ZelkIllegalStateException` (610001017) when a finding is to be added and the check
-///   result is bound to no case;
+///   result is bound to no case, but for the formal check's findings about a value's format;
 /// - `std::bad_cast` from the header check of a case that is no declaration, when a plug-in runs
 ///   that check before the formal check;
 /// - `std::bad_alloc`.

@@ -9,8 +9,15 @@
 
 namespace zelk::zelkbasis {
 
-/// A text of a kind that the library knows by name: "Email" (in lower case), "IDNr",
-/// "Steuernummer", "IBAN", "BIC", "Bundesfinanzamtsnummer", "DATUM_MMJJ" or "DATUM_TTMMJJ".
+/// A text of a kind that the library knows by one of these names, spelt exactly so: "Email",
+/// "IDNr", "Steuernummer", "IBAN", "BIC", "Bundesfinanzamtsnummer", "DATUM_MMJJ" and
+/// "DATUM_TTMMJJ". Names are compared byte for byte, so any other name, also one that differs only
+/// in letter case such as "email" or "iban", checks nothing: every value passes, and each check
+/// writes one line into the log, "Das übergebene vordefinierte Muster ist falsch: " and the name.
+///
+/// Letter case matters in the address, too: under "Email" the validator takes only lower-case
+/// letters. The formal check of a case also takes an address with capitals whose lower-case form
+/// passes.
 class ZELKBASIS_EXPORT FeldFormatVordefiniert : public FeldFormat {
 public:
     /// @param maxLaenge is carried for the caller; the validator does not test it.
@@ -29,7 +36,7 @@ private:
 };
 
 /// Runs the check that the format names. Under an unknown name every value is valid, and only the
-/// log tells.
+/// log tells, with one line for each value.
 class ZELKBASIS_EXPORT FeldFormatValidatorVordefiniert : public FeldFormatValidator {
 public:
     using FeldFormatValidator::FeldFormatValidator;

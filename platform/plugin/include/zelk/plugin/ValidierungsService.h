@@ -31,7 +31,9 @@ public:
         PruefErgebnis& ergebnis, ZElKMasterDatenService* masterDaten,
         ZElKMasterValidierungsService* masterValidierung) = 0;
 
-    /// The rules between cases that are sent together; by default there are none.
+    /// The rules between cases that are sent together; by default there are none. The library has
+    /// compared the cases' header versions, federal states, years and tickets before, but not their
+    /// sub-cases: `ufa` is the sub-case whose rules validate them all.
     virtual zelk_check_result_t checkSammeldatenKonsistenz(data::SteuerfallListe const& faelle,
                                                            Unterfallart const& ufa,
                                                            Veranlagungszeitraum const& vz,
