@@ -260,15 +260,18 @@ private:
         std::size_t end = 1;
         if (end < rest_.size() && rest_[end] == '^') ++end;
         if (end < rest_.size() && rest_[end] == ']') throw Unsupported{};
+        // Whether the sign before may begin a range. The end of a range is one sign, even `[`, so
+        // that `[+-[:digit:]]` ends before its second `]`.
+        auto mayBeginRange = false;
         while (end < rest_.size() && rest_[end] != ']') {
             auto const c = rest_[end];
-            if (c == '\\') {
-                // Escapes of other letters and digits may take more than the next sign.
-                if (end + 1 == rest_.size() || (zelkutil::isAlnum(rest_[end + 1]) &&
-                                                !isOneOf(rest_[end + 1], "dDwWsStnrfv"))) {
+            if (c == '-' && mayBeginRange && end + 1 < rest_.size() && rest_[end + 1] != ']') {
+                ++end;
+                if (rest_[end] == '[' && end + 1 < rest_.size() && isOneOf(rest_[end + 1], ".=")) {
                     throw Unsupported{};
                 }
-                end += 2;
+                end = rest_[end] == '\\' ? escapeInBracket(end) : end + 1;
+                mayBeginRange = false;
             } else if (c == '[') {
                 auto const name = rest_.find_first_not_of("abcdefghijklmnopqrstuvwxyz", end + 2);
                 if (end + 1 == rest_.size() || rest_[end + 1] != ':' || name == rest_.npos ||
@@ -276,12 +279,27 @@ private:
                     throw Unsupported{};
                 }
                 end = name + 2;
+                mayBeginRange = false;
+            } else if (c == '\\') {
+                end = escapeInBracket(end);
+                mayBeginRange = !isOneOf(rest_[end - 1], "dDwWsS");
             } else {
                 ++end;
+                mayBeginRange = true;
             }
         }
         if (end >= rest_.size()) throw Unsupported{};
         return rest_.substr(0, end + 1);
+    }
+
+    /// The end of the escape in a bracket expression that begins at `at`.
+    [[nodiscard]] std::size_t escapeInBracket(std::size_t at) const {
+        // Escapes of other letters and digits may take more than the next sign.
+        if (at + 1 == rest_.size() ||
+            (zelkutil::isAlnum(rest_[at + 1]) && !isOneOf(rest_[at + 1], "dDwWsStnrfv"))) {
+            throw Unsupported{};
+        }
+        return at + 2;
     }
 
     /// An atom of one byte, whose text is at the front.

@@ -1,8 +1,8 @@
 // Input: the shape of a pattern, then texts. Each byte of the shape picks a part of the pattern:
-// atoms, groups, choices and quantifiers, and now and then a part that only the backtracking
-// matcher takes. The texts' bytes stand for a few signs, NUL among them. Every prefix of each text
-// must get the same answer from `matches` as from `match`, which backtracks, unless that gave up;
-// both match on a thread with a small stack.
+// atoms, brackets built from parts, groups, choices and quantifiers, and now and then a part that
+// only the backtracking matcher takes. The texts' bytes stand for a few signs, NUL among them.
+// Every prefix of each text must get the same answer from `matches` as from `match`, which
+// backtracks, unless that gave up; both match on a thread with a small stack.
 
 #include <cstdint>
 #include <stdexcept>
@@ -32,6 +32,14 @@ constexpr std::string_view kAtoms[] = {
     // Only the backtracking matcher takes these.
     "^", "$", R"(\b)", "(?=a)", "(?!b)", R"(\1)", R"(\x41)", R"(\<)", "(?i)", "{", "}", "]"};
 
+/// The parts of a bracket: signs, escapes and classes, each of which may begin or end a range.
+constexpr std::string_view kBracketParts[] = {
+    "a",         "c",         "z",         "A",     "9",     " ",        "!",
+    "+",         "-",         "^",         "[",     ":",     "ä"_latin9, "Ä"_latin9,
+    R"(\])",     R"(\-)",     R"(\\)",     R"(\d)", R"(\D)", R"(\w)",    R"(\W)",
+    R"(\s)",     R"(\n)",     R"(\t)",     R"(\b)", R"(\0)", R"(\x41)",  "[:alpha:]",
+    "[:digit:]", "[:upper:]", "[:space:]", "[:t:]", "[.a.]"};
+
 constexpr std::string_view kQuantifiers[] = {"", "", "", "", "*", "+", "?", "{2}", "{1,3}", "{2,}",
                                              "{0}", "{0,1}", "*?", "+?", "??", "{1,2}?",
                                              // Only the backtracking matcher takes these.
@@ -54,12 +62,32 @@ private:
         for (auto pick = next(); pick % 6 != 0; pick = next()) {
             if (pick % 6 == 1 && depth < kDeepest) {
                 pattern += (next() % 2 == 0 ? "(" : "(?:") + choice(depth + 1) + ')';
+            } else if (pick % 6 == 2) {
+                pattern += bracket();
             } else {
                 pattern += kAtoms[next() % std::size(kAtoms)];
             }
             pattern += kQuantifiers[next() % std::size(kQuantifiers)];
         }
         return pattern;
+    }
+
+    /// Negated or not, with `]` or `-` first or neither, then parts and ranges of them, and `-`
+    /// last or not.
+    std::string bracket() {
+        auto const form = next();
+        std::string pattern = form % 2 == 0 ? "[" : "[^";
+        if (form % 3 == 1) pattern += ']';
+        if (form % 3 == 2) pattern += '-';
+        for (auto parts = next() % 4 + 1; parts > 0; --parts) {
+            pattern += kBracketParts[next() % std::size(kBracketParts)];
+            if (auto const end = next(); end % 3 == 0) {
+                pattern += '-';
+                pattern += kBracketParts[end / 3 % std::size(kBracketParts)];
+            }
+        }
+        if (form % 5 == 0) pattern += '-';
+        return pattern + ']';
     }
 
     std::uint8_t next() {
@@ -74,7 +102,7 @@ private:
 
 /// The text whose signs the bytes stand for.
 std::string spelt(std::string_view bytes) {
-    static constexpr std::string_view kSigns = "aabAB9 .-_\n\tä*"_latin9;
+    static constexpr std::string_view kSigns = "aabAB9 .-_\n\tä*+[]:"_latin9;
     std::string text;
     for (char const byte : bytes.substr(0, kLongestText)) {
         auto const sign = static_cast<unsigned char>(byte) % (kSigns.size() + 1);

@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,27 @@ TEST(Pattern, TakesItsCharacterClassesFromTheLocaleGiven) {
         EXPECT_FALSE(plain.match(word)) << expression;
         EXPECT_TRUE(german.matches(word)) << expression;
         EXPECT_TRUE(german.match(umlaut)) << expression;
+    }
+}
+
+TEST(Pattern, EndsABracketWhereTheBacktrackingMatcherDoes) {
+    // A range may end in `[`, and a class or an escape may follow a range or begin one.
+    char const* const expressions[] = {"[+-[:digit:]]", "x[ -[:alpha:]]y", "[--[:t:]]{0}",
+                                       "[!-[]]",        "[^+-[]]",         "[--/]+",
+                                       "[a-c-]",        R"([\t-[]])",      "[a-[.z.]]"};
+    std::vector<std::string> texts{""};
+    for (int byte = 0; byte < 256; ++byte) {
+        std::string const sign(1, static_cast<char>(byte));
+        for (auto const& text : {sign, sign + "]", "x" + sign + "]y", "x" + sign + "y"}) {
+            texts.push_back(text);
+        }
+    }
+    for (auto const* expression : expressions) {
+        Pattern const pattern(expression);
+        for (auto const& text : texts) {
+            EXPECT_EQ(pattern.matches(text), pattern.match(text).has_value())
+                << expression << " against " << text;
+        }
     }
 }
 
