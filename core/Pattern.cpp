@@ -8,6 +8,8 @@
 #include <locale>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -99,6 +101,18 @@ constexpr std::size_t kMayEnd = kMostPositions;
     return signs.find(c) != std::string_view::npos;
 }
 
+[[nodiscard]] std::optional<unsigned> hexDigit(char c) {
+    if (zelkutil::isDigit(c)) return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+    return std::nullopt;
+}
+
+/// Whether the text begins with a byte written in hexadecimal, `\x` and two digits.
+[[nodiscard]] bool isByte(std::string_view text) {
+    return text.size() >= 4 && text.starts_with("\\x") && hexDigit(text[2]) && hexDigit(text[3]);
+}
+
 /// Thrown while an expression is read into a walk, when it has a part that the walk cannot take.
 struct Unsupported {};
 
@@ -144,6 +158,751 @@ Answer remembered(std::string_view text, boost::regex::flag_type flags, std::loc
     if (answers.size() < most) answers.emplace(std::move(key), answer);
     return answer;
 }
+
+/// Plug-ins' patterns were written for Xpressive in ECMAScript mode, and mean what it read in them.
+/// The engine reads some forms otherwise: `\v` as any vertical space, `\u0041` as classes and
+/// digits, `\l` as a class, `[+-[:digit:]]` as a range up to `[`, and it refuses `\k`, `[\d-z]`
+/// and references to groups that do not exist. So an expression is read as Xpressive read it and
+/// written for the engine with that meaning: each escaped sign as itself, each bracket and class
+/// as the bytes that Xpressive took from it under the locale and letter case, and each reference
+/// as one to a group that has ended, or as nothing that matches. What Xpressive refused is refused,
+/// as the error type that it threw.
+class Translation {
+public:
+    Translation(std::string_view expression, bool ignoreCase, std::locale const& locale)
+        : rest_(expression),
+          ctype_(std::use_facet<std::ctype<char>>(locale)),
+          scope_{.ignoreCase = ignoreCase} {}
+
+    std::string text() && {
+        while (!rest_.empty()) next();
+        return std::move(text_);
+    }
+
+private:
+    struct Scope {
+        bool ignoreCase;
+        bool spaced = false;
+        bool dotAll = true;
+    };
+
+    /// The classes that Xpressive knows, by the names it looks up.
+    enum CharClass : std::uint8_t {
+        None,
+        Alnum,
+        Alpha,
+        Blank,
+        Cntrl,
+        Digit,
+        Graph,
+        Lower,
+        Newline,
+        Print,
+        Punct,
+        Space,
+        Upper,
+        Word,
+        Xdigit
+    };
+
+    [[noreturn]] static void refuse(xp::error_type kind, char const* why) {
+        boost::throw_exception(boost::xpressive::regex_error(kind, why));
+    }
+
+    [[nodiscard]] Scope& scope() { return scope_; }
+
+    [[nodiscard]] bool peek(char c) const { return !rest_.empty() && rest_.front() == c; }
+
+    bool take(char c) {
+        if (!peek(c)) return false;
+        rest_.remove_prefix(1);
+        return true;
+    }
+
+    char takeAny(xp::error_type kind) {
+        if (rest_.empty()) refuse(kind, "unexpected end of pattern found");
+        auto const c = rest_.front();
+        rest_.remove_prefix(1);
+        return c;
+    }
+
+    /// In the spaced form, blanks and comments between parts mean nothing.
+    void skipSpace() {
+        if (!scope().spaced) return;
+        while (!rest_.empty()) {
+            if (take('#')) {
+                while (!rest_.empty() && takeAny(xp::error_escape) != '\n') {
+                }
+            } else if (ctype_.is(std::ctype_base::space, rest_.front())) {
+                rest_.remove_prefix(1);
+            } else {
+                return;
+            }
+        }
+    }
+
+    void next() {
+        skipSpace();
+        if (rest_.empty()) return;
+        auto const c = rest_.front();
+        if (isOneOf(c, "*+?") || (c == '{' && quantifiable_)) {
+            if (!quantifiable_) refuse(xp::error_badrepeat, "quantifier not expected");
+            quantifier();
+            return;
+        }
+        rest_.remove_prefix(1);
+        quantifiable_ = true;
+        if (c != ')' && c != '|') wideBefore_ = wide_;
+        switch (c) {
+        case '\\': escape(); break;
+        case '[': bracket(); break;
+        case '(': group(); break;
+        case ')': close(); break;
+        case '|': chosen_ = true; [[fallthrough]];
+        case '^':
+        case '$':
+            text_ += c;
+            quantifiable_ = false;
+            break;
+        case '.':
+            if (scope().dotAll) {
+                text_ += '.';
+            } else {
+                set(~ByteSet().set('\n'), scope().ignoreCase);
+            }
+            break;
+        default: literal(c);
+        }
+        if (quantifiable_ && !isOneOf(c, "()")) wide_ = true;
+    }
+
+    void quantifier() {
+        auto const c = takeAny(xp::error_brace);
+        if (c != '{') {
+            text_ += c;
+        } else {
+            skipSpace();
+            auto const least = number();
+            if (!least || rest_.empty()) refuse(xp::error_brace, "invalid quantifier");
+            text_ += '{' + std::to_string(*least);
+            if (take(',')) {
+                skipSpace();
+                auto const most = number();
+                if (!peek('}')) refuse(xp::error_brace, "invalid quantifier");
+                if (most && *most < *least)
+                    refuse(xp::error_badbrace, "invalid quantification range");
+                text_ += ',' + (most ? std::to_string(*most) : std::string());
+            }
+            if (!take('}')) refuse(xp::error_brace, "invalid quantifier");
+            text_ += '}';
+            // Xpressive drops an atom that may occur no time.
+            if (text_.ends_with("{0}") || text_.ends_with("{0,0}")) wide_ = wideBefore_;
+        }
+        skipSpace();
+        if (take('?')) text_ += '?';
+        quantifiable_ = false;
+    }
+
+    /// A decimal number at the front, if one is there.
+    std::optional<std::uint64_t> number() {
+        auto const digits = std::min(rest_.find_first_not_of("0123456789"), rest_.size());
+        if (digits == 0) return std::nullopt;
+        std::uint64_t value = 0;
+        for (char const digit : rest_.substr(0, digits)) {
+            value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(digit - '0'),
+                                            INT32_MAX);
+        }
+        rest_.remove_prefix(digits);
+        return value;
+    }
+
+    /// What a group's `)` must restore.
+    struct Open {
+        Scope outer;
+        bool outerWide;
+        bool outerLooks;
+        bool outerChosen;
+        /// Whether a quantifier may follow the group if it is wide; not after a look-around.
+        bool quantifiable = true;
+        /// An atomic group is, and so is a group that marks one.
+        bool alwaysWide = false;
+        std::uint64_t group = 0;
+    };
+
+    void group() {
+        skipSpace();
+        auto inner = scope();
+        auto const start = text_.size();
+        Open open{
+            .outer = scope(), .outerWide = wide_, .outerLooks = looks_, .outerChosen = chosen_};
+        auto noMark = false;
+        if (!take('?')) {
+            open.group = ++groups_;
+            open.alwaysWide = true;
+            text_ += '(';
+        } else {
+            skipSpace();
+            auto const kind = takeAny(xp::error_paren);
+            if (kind == ':') {
+                text_ += "(?:";
+                noMark = true;
+            } else if (kind == '>') {
+                text_ += "(?>";
+                open.alwaysWide = true;
+            } else if (kind == '=' || kind == '!') {
+                text_ += std::string("(?") + kind;
+                open.quantifiable = false;
+            } else if (kind == '<') {
+                skipSpace();
+                auto const look = takeAny(xp::error_paren);
+                if (look != '=' && look != '!')
+                    refuse(xp::error_badbrace, "unrecognized extension");
+                text_ += std::string("(?<") + look;
+                open.quantifiable = false;
+            } else if (kind == '#') {
+                comment();
+                return;
+            } else if (kind == 'R') {
+                skipSpace();
+                if (!take(')')) refuse(xp::error_paren, "mismatched parenthesis");
+                text_ += "(?R)";
+                wide_ = true;
+                return;
+            } else if (kind == 'P') {
+                named(open);
+                return;
+            } else if (isOneOf(kind, "imsx-")) {
+                rest_ = std::string_view(rest_.data() - 1, rest_.size() + 1);
+                noMark = true;
+                if (!modifiers(inner)) return;
+            } else {
+                refuse(xp::error_badbrace, "unrecognized extension");
+            }
+        }
+        quantifiable_ = false;
+        skipSpace();
+        if (noMark && peek(')')) {
+            // Xpressive reads an empty group as nothing, and its letters hold on.
+            rest_.remove_prefix(1);
+            text_.resize(start);
+            written(inner);
+            return;
+        }
+        modifiers_.clear();
+        opens_.push_back(open);
+        scope() = inner;
+        wide_ = false;
+        looks_ = false;
+        chosen_ = false;
+    }
+
+    /// Reads the letters of `(?imsx-imsx)` or `(?imsx-imsx:`; false when they end the group.
+    bool modifiers(Scope& inner) {
+        std::string on;
+        std::string off;
+        auto set = true;
+        for (;;) {
+            auto const c = takeAny(xp::error_paren);
+            if (c == ':' || c == ')') {
+                // The engine reads a letter that keeps the case as it was as one that changes it.
+                if (inner.ignoreCase != scope().ignoreCase) (inner.ignoreCase ? on : off) += 'i';
+                modifiers_ = on;
+                if (!off.empty()) modifiers_.append("-").append(off);
+                if (c == ':') {
+                    text_ += "(?" + modifiers_ + ':';
+                    return true;
+                }
+                written(inner);
+                return false;
+            }
+            if (c == '-') {
+                if (!set) refuse(xp::error_paren, "unknown pattern modifier");
+                set = false;
+            } else if (c == 'i') {
+                inner.ignoreCase = set;
+            } else if (c == 'x') {
+                inner.spaced = set;
+            } else if (c == 's') {
+                inner.dotAll = set;
+            } else if (c == 'm') {
+                (set ? on : off) += c;
+            } else {
+                refuse(xp::error_paren, "unknown pattern modifier");
+            }
+        }
+    }
+
+    /// The letters hold to the end of the group around them.
+    void written(Scope const& inner) {
+        scope() = inner;
+        if (!modifiers_.empty()) text_ += "(?" + modifiers_ + ')';
+        modifiers_.clear();
+        quantifiable_ = false;
+    }
+
+    /// Xpressive repeats no group that takes no byte and marks no group, such as `(?:\b)`, unless
+    /// a choice in it holds a look-around.
+    void close() {
+        text_ += ')';
+        if (opens_.empty()) return;
+        auto const& open = opens_.back();
+        scope() = open.outer;
+        auto const wide = open.alwaysWide || (open.quantifiable && (wide_ || (looks_ && chosen_)));
+        looks_ = open.outerLooks || !open.quantifiable || looks_;
+        chosen_ = open.outerChosen;
+        quantifiable_ = wide;
+        wideBefore_ = open.outerWide;
+        wide_ = open.outerWide || wide;
+        if (open.group != 0) closed_.insert(open.group);
+        opens_.pop_back();
+    }
+
+    void comment() {
+        for (;;) {
+            auto const c = takeAny(xp::error_paren);
+            if (c == ')') break;
+            if (c == '\\') takeAny(xp::error_escape);
+        }
+        quantifiable_ = false;
+    }
+
+    /// `(?P<name>` opens a group that the name stands for; `(?P=name)` refers to it.
+    void named(Open open) {
+        skipSpace();
+        auto const kind = takeAny(xp::error_paren);
+        if (kind != '<' && kind != '=') refuse(xp::error_badbrace, "unrecognized extension");
+        skipSpace();
+        std::string name;
+        while (!rest_.empty() && ctype_.is(std::ctype_base::alnum, rest_.front())) {
+            name += takeAny(xp::error_paren);
+        }
+        skipSpace();
+        if (name.empty()) refuse(xp::error_paren, "incomplete extension");
+        if (kind == '<') {
+            if (!take('>')) refuse(xp::error_paren, "incomplete extension");
+            if (names_.contains(name)) refuse(xp::error_badmark, "named mark already exists");
+            open.group = ++groups_;
+            open.alwaysWide = true;
+            names_[name] = open.group;
+            opens_.push_back(open);
+            text_ += '(';
+            quantifiable_ = false;
+            wide_ = false;
+            looks_ = false;
+            chosen_ = false;
+            return;
+        }
+        skipSpace();
+        if (!take(')')) refuse(xp::error_paren, "mismatched parenthesis");
+        auto const found = names_.find(name);
+        if (found == names_.end()) refuse(xp::error_badmark, "invalid named back-reference");
+        reference(found->second);
+        wide_ = true;
+    }
+
+    void reference(std::uint64_t group) {
+        // Xpressive matches no reference to a group before the group has ended.
+        text_ += closed_.contains(group) ? "\\g{" + std::to_string(group) + '}' : "(?!)";
+    }
+
+    void escape() {
+        if (rest_.empty()) refuse(xp::error_escape, "incomplete escape sequence");
+        auto const c = rest_.front();
+        if (isOneOf(c, "AbBZ<>")) {
+            rest_.remove_prefix(1);
+            text_ += c == 'Z' ? "\\z" : std::string("\\") + c;
+            quantifiable_ = false;
+            return;
+        }
+        if (c == 'Q') {
+            rest_.remove_prefix(1);
+            quoted();
+            return;
+        }
+        if (c == 'E')
+            refuse(xp::error_escape, "found quote-meta end without corresponding quote-meta begin");
+        if (c >= '1' && c <= '9') {
+            auto const digits =
+                rest_.substr(0, std::min(rest_.find_first_not_of("0123456789"), std::size_t{3}));
+            std::uint64_t group = 0;
+            for (char const digit : digits) {
+                group = group * 10 + static_cast<std::uint64_t>(digit - '0');
+            }
+            // A number of two or three digits refers to a group only where there are that many.
+            if (group < 10 || group <= groups_) {
+                rest_.remove_prefix(digits.size());
+                reference(group);
+                return;
+            }
+        }
+        if (auto const escaped = sign(); escaped.charClass != None) {
+            // The engine's `\d`, `\s` and `\w`, and their negations, are the same classes.
+            text_ += '\\';
+            text_ += c;
+        } else {
+            literal(static_cast<char>(escaped.byte));
+        }
+    }
+
+    /// `\Q` to `\E` or the end is one text.
+    void quoted() {
+        text_ += "(?:";
+        while (!rest_.empty() && !rest_.starts_with("\\E")) {
+            auto const c = takeAny(xp::error_escape);
+            literal(c);
+            if (c == '\\') literal(takeAny(xp::error_escape));
+        }
+        if (!rest_.empty()) rest_.remove_prefix(2);
+        text_ += ')';
+        quantifiable_ = true;
+    }
+
+    struct Sign {
+        unsigned char byte = 0;
+        CharClass charClass = None;
+        bool negated = false;
+    };
+
+    /// The sign or class that an escape stands for, behind its backslash.
+    Sign sign() {
+        auto const c = takeAny(xp::error_escape);
+        Sign sign;
+        if (auto const charClass = classNamed(std::string(1, c)); charClass != None) {
+            sign.charClass = charClass;
+            sign.negated = ctype_.is(std::ctype_base::upper, c);
+            return sign;
+        }
+        if (c >= '0' && c <= '7') {
+            unsigned value = static_cast<unsigned>(c - '0');
+            while (!rest_.empty() && rest_.front() >= '0' && rest_.front() <= '7' &&
+                   value * 8 + static_cast<unsigned>(rest_.front() - '0') <= 0777) {
+                value = value * 8 + static_cast<unsigned>(takeAny(xp::error_escape) - '0');
+            }
+            sign.byte = fits(value);
+            return sign;
+        }
+        switch (c) {
+        case 'a': sign.byte = '\a'; break;
+        case 'e': sign.byte = 27; break;
+        case 'f': sign.byte = '\f'; break;
+        case 'n': sign.byte = '\n'; break;
+        case 'r': sign.byte = '\r'; break;
+        case 't': sign.byte = '\t'; break;
+        case 'v': sign.byte = '\v'; break;
+        case 'c': {
+            auto const letter = takeAny(xp::error_escape);
+            if (!zelkutil::isUpper(letter) && !zelkutil::isLower(letter)) {
+                refuse(xp::error_escape,
+                       "invalid escape control letter; must be one of a-z or A-Z");
+            }
+            sign.byte = static_cast<unsigned char>(letter % 32);
+            break;
+        }
+        case 'x': sign.byte = fits(hexadecimal(0xff, 2)); break;
+        case 'u': sign.byte = fits(hexadecimal(0xffff, 4)); break;
+        default: sign.byte = static_cast<unsigned char>(c);
+        }
+        return sign;
+    }
+
+    unsigned hexadecimal(unsigned most, std::size_t digits) {
+        unsigned value = 0;
+        std::size_t read = 0;
+        while (!rest_.empty() && hexDigit(rest_.front())) {
+            auto const digit = *hexDigit(rest_.front());
+            if (value * 16 + digit > most) break;
+            value = value * 16 + digit;
+            rest_.remove_prefix(1);
+            ++read;
+        }
+        if (read != digits) refuse(xp::error_escape, "invalid hex or Unicode escape");
+        return value;
+    }
+
+    static unsigned char fits(unsigned value) {
+        if (value > 0xff)
+            refuse(xp::error_escape, "character escape too large to fit in target character type");
+        return static_cast<unsigned char>(value);
+    }
+
+    [[nodiscard]] CharClass classNamed(std::string name) const {
+        static constexpr std::pair<std::string_view, CharClass> kNames[] = {
+            {"alnum", Alnum},     {"alpha", Alpha}, {"blank", Blank}, {"cntrl", Cntrl},
+            {"d", Digit},         {"digit", Digit}, {"graph", Graph}, {"lower", Lower},
+            {"newline", Newline}, {"print", Print}, {"punct", Punct}, {"s", Space},
+            {"space", Space},     {"upper", Upper}, {"w", Word},      {"xdigit", Xdigit}};
+        for (int pass = 0; pass < 2; ++pass) {
+            for (auto const& [known, charClass] : kNames) {
+                if (known == name) return charClass;
+            }
+            ctype_.tolower(name.data(), name.data() + name.size());
+        }
+        return None;
+    }
+
+    /// The bytes of the class; with letters' case ignored, a class of either case takes both.
+    [[nodiscard]] ByteSet ofClass(CharClass charClass, bool negated) const {
+        using M = std::ctype_base;
+        auto const ignoreCase = scope_.ignoreCase;
+        ByteSet bytes;
+        for (std::size_t byte = 0; byte < kBytes; ++byte) {
+            auto const c = static_cast<char>(byte);
+            auto const is = [&](M::mask mask) { return ctype_.is(mask, c); };
+            bool in = false;
+            switch (charClass) {
+            case None: break;
+            case Alnum: in = is(M::alnum); break;
+            case Alpha: in = is(M::alpha); break;
+            case Blank: in = c == ' ' || c == '\t'; break;
+            case Cntrl: in = is(M::cntrl); break;
+            case Digit: in = is(M::digit); break;
+            case Graph: in = is(M::graph); break;
+            case Lower: in = ignoreCase ? is(M::lower) || is(M::upper) : is(M::lower); break;
+            case Newline: in = c == '\n' || c == '\r' || c == '\f'; break;
+            case Print: in = is(M::print); break;
+            case Punct: in = is(M::punct); break;
+            case Space: in = is(M::space); break;
+            case Upper: in = ignoreCase ? is(M::lower) || is(M::upper) : is(M::upper); break;
+            case Word: in = is(M::alnum) || c == '_'; break;
+            case Xdigit: in = is(M::xdigit); break;
+            }
+            bytes[byte] = in != negated;
+        }
+        return bytes;
+    }
+
+    [[nodiscard]] unsigned char folded(unsigned char byte) const {
+        return static_cast<unsigned char>(ctype_.tolower(static_cast<char>(byte)));
+    }
+
+    static constexpr int kNoSign = -1;
+
+    enum class Token : std::uint8_t {
+        Invert,
+        Hyphen,
+        End,
+        PosixBegin,
+        PosixEnd,
+        Backspace,
+        Escape,
+        Literal
+    };
+
+    /// The token of a bracket at the front of the text, and how much of it Xpressive
+    /// passes when it reads the token.
+    [[nodiscard]] static std::pair<Token, std::size_t> tokenOf(std::string_view text) {
+        auto const second = text.size() > 1 ? text[1] : '\0';
+        switch (text.front()) {
+        case '^': return {Token::Invert, 1};
+        case '-': return {Token::Hyphen, 1};
+        case ']': return {Token::End, 1};
+        case '[':
+            if (text.size() > 1 && (second == '=' || second == '.')) {
+                refuse(xp::error_collate, "collation sequences are not yet supported");
+            }
+            if (text.size() > 1 && second == ':') return {Token::PosixBegin, 2};
+            return {Token::Literal, 0};
+        case ':':
+            if (text.size() > 1 && second == ']') return {Token::PosixEnd, 2};
+            return {Token::Literal, 0};
+        case '\\':
+            if (text.size() > 1 && second == 'b') return {Token::Backspace, 2};
+            return {Token::Escape, 1};
+        default: return {Token::Literal, 0};
+        }
+    }
+
+    /// A bracket as Xpressive reads it: `^` first negates, `]` first is a sign, a range
+    /// ends in one sign, and a `-` that cannot make one is a sign. With letters' case ignored,
+    /// signs stand for their lower case, classes as they are.
+    void bracket() {
+        auto const ignoreCase = scope().ignoreCase;
+        ByteSet signs;
+        ByteSet classes;
+        auto const add = [&](unsigned char byte) { signs.set(ignoreCase ? folded(byte) : byte); };
+        if (rest_.empty()) refuse(xp::error_brack, "unexpected end of pattern found");
+        auto const negated = take('^');
+        if (take(']')) add(']');
+        // The sign before, which may begin a range, or `kNoSign`.
+        int previous = kNoSign;
+        for (auto first = true;; first = false) {
+            if (rest_.empty()) refuse(xp::error_brack, "unexpected end of pattern found");
+            auto const [token, length] = tokenOf(rest_);
+            if (token == Token::End && !first) {
+                rest_.remove_prefix(1);
+                break;
+            }
+            // Xpressive passes the token before it looks whether the pattern goes on.
+            if (rest_.size() == length) refuse(xp::error_brack, "unexpected end of pattern found");
+            if (token == Token::Hyphen && previous != kNoSign) {
+                rest_.remove_prefix(1);
+                if (auto const last = rangeEnd(); last != kNoSign) {
+                    // Xpressive orders the signs as signed bytes, so that a range may go from
+                    // 0xff to 0x01 but not from 0x7f to 0x80.
+                    auto const signedOrder = [](int byte) { return (byte + 0x80) % 0x100; };
+                    auto const from = signedOrder(previous);
+                    auto const to = signedOrder(last);
+                    if (from > to) refuse(xp::error_range, "invalid charset range");
+                    for (auto c = from; c <= to; ++c) add(static_cast<unsigned char>(c + 0x80));
+                } else {
+                    add(static_cast<unsigned char>(previous));
+                    add('-');
+                }
+                previous = kNoSign;
+                continue;
+            }
+            if (previous != kNoSign) add(static_cast<unsigned char>(previous));
+            previous = kNoSign;
+            if (token == Token::Backspace) {
+                rest_.remove_prefix(2);
+                previous = '\b';
+            } else if (token == Token::Escape) {
+                rest_.remove_prefix(1);
+                auto const escaped = sign();
+                if (escaped.charClass == None) {
+                    previous = escaped.byte;
+                } else {
+                    classes |= ofClass(escaped.charClass, escaped.negated);
+                }
+            } else if (token != Token::PosixBegin || !posixClass(classes)) {
+                previous = static_cast<unsigned char>(rest_.front());
+                rest_.remove_prefix(1);
+            }
+        }
+        if (previous != kNoSign) add(static_cast<unsigned char>(previous));
+        ByteSet bytes;
+        for (std::size_t byte = 0; byte < kBytes; ++byte) {
+            auto const sign = ignoreCase ? folded(static_cast<unsigned char>(byte)) : byte;
+            bytes[byte] = negated != (signs[sign] || classes[byte]);
+        }
+        set(bytes, ignoreCase);
+    }
+
+    /// The sign that ends a range after its `-`, or `kNoSign` when what follows ends no range.
+    int rangeEnd() {
+        if (rest_.empty()) refuse(xp::error_brack, "unexpected end of pattern found");
+        switch (tokenOf(rest_).first) {
+        case Token::Hyphen:
+        case Token::Invert:
+        case Token::Literal: {
+            auto const last = static_cast<unsigned char>(rest_.front());
+            rest_.remove_prefix(1);
+            return last;
+        }
+        case Token::Backspace: rest_.remove_prefix(2); return '\b';
+        case Token::Escape: {
+            auto const before = rest_;
+            rest_.remove_prefix(1);
+            auto const escaped = sign();
+            if (escaped.charClass == None) return escaped.byte;
+            rest_ = before;
+            return kNoSign;
+        }
+        default: return kNoSign;
+        }
+    }
+
+    /// Reads `[:name:]` or `[:^name:]` into the classes; false, having read nothing, when the
+    /// former engine reads the `[` as a sign.
+    bool posixClass(ByteSet& classes) {
+        auto name = rest_.substr(2);
+        auto const negated = name.starts_with('^');
+        if (negated) name.remove_prefix(1);
+        std::size_t length = 0;
+        for (;;) {
+            if (length == name.size()) refuse(xp::error_brack, "unexpected end of pattern found");
+            auto const token = tokenOf(name.substr(length)).first;
+            if (token == Token::PosixEnd) break;
+            if (token != Token::Literal) return false;
+            ++length;
+        }
+        auto const charClass = length == 0 ? None : classNamed(std::string(name.substr(0, length)));
+        if (charClass == None) refuse(xp::error_ctype, "unknown class name");
+        classes |= ofClass(charClass, negated);
+        rest_ = name.substr(length + 2);
+        return true;
+    }
+
+    /// Writes the bytes as a bracket, negated where that is shorter: the engine allows a match
+    /// more steps the longer its expression. With case ignored the engine looks a byte up in lower
+    /// case, and the bounds of a range too, so only bytes that are their own lower case bound a
+    /// range, and the others may fall in one or not.
+    void set(ByteSet const& bytes, bool ignoreCase) {
+        auto const positive = ranges(bytes, ignoreCase);
+        auto const negative = ranges(~bytes, ignoreCase);
+        if (negative.empty() || (!positive.empty() && positive.size() <= negative.size() + 1)) {
+            text_ += '[' + positive + ']';
+        } else {
+            text_ += "[^" + negative + ']';
+        }
+        quantifiable_ = true;
+    }
+
+    [[nodiscard]] std::string ranges(ByteSet const& bytes, bool ignoreCase) const {
+        auto const bounds = [&](std::size_t byte) {
+            return !ignoreCase || folded(static_cast<unsigned char>(byte)) == byte;
+        };
+        auto const wanted = [&](std::size_t byte) { return bytes[byte] && bounds(byte); };
+        std::string text;
+        for (std::size_t byte = 0; byte < kBytes; ++byte) {
+            if (!wanted(byte)) continue;
+            auto last = byte;
+            // Ranges stay on one side of 0x80, since engines order bytes signed or unsigned.
+            for (auto next = byte + 1;
+                 next < kBytes && next != 0x80 && (bytes[next] || !bounds(next)); ++next) {
+                if (wanted(next)) last = next;
+            }
+            text += inBracket(byte);
+            if (last > byte + 1) text += '-';
+            if (last > byte) text += inBracket(last);
+            byte = last;
+        }
+        return text;
+    }
+
+    /// A byte in a bracket: printable ones as they are, but for those that mean more there.
+    static std::string inBracket(std::size_t byte) {
+        auto const c = static_cast<char>(byte);
+        if (byte >= 0x20 && byte < 0x7f && !isOneOf(c, R"(]\[^-)")) return std::string(1, c);
+        return hex(byte);
+    }
+
+    static std::string hex(std::size_t byte) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        return {'\\', 'x', kDigits[byte / 16], kDigits[byte % 16]};
+    }
+
+    void literal(char c) {
+        auto const byte = static_cast<unsigned char>(c);
+        if (zelkutil::isAlnum(c) || byte >= 0x80 || isOneOf(c, " !\"#%&',-/:;<=>@_~`")) {
+            text_ += c;
+        } else if (isOneOf(c, R"(\^$.*+?()[]{}|)")) {
+            text_ += '\\';
+            text_ += c;
+        } else {
+            text_ += hex(byte);
+        }
+        quantifiable_ = true;
+    }
+
+    std::string_view rest_;
+    std::ctype<char> const& ctype_;
+    std::string text_;
+    Scope scope_;
+    std::vector<Open> opens_;
+    std::set<std::uint64_t> closed_;
+    std::string modifiers_;
+    std::map<std::string, std::uint64_t> names_;
+    std::uint64_t groups_ = 0;
+    bool quantifiable_ = false;
+    /// Whether what the innermost group holds so far may take a byte or marks a group, and
+    /// whether it did before the last atom.
+    bool wide_ = false;
+    bool wideBefore_ = false;
+    /// Whether the innermost group holds a look-around, and a choice.
+    bool looks_ = false;
+    bool chosen_ = false;
+};
 
 /// An expression read as a tree of sets of bytes.
 struct Node {
@@ -248,6 +1007,7 @@ private:
     std::string_view escape() {
         if (rest_.size() < 2) throw Unsupported{};
         auto const escaped = rest_[1];
+        if (isByte(rest_)) return rest_.substr(0, 4);
         // Other signs escaped are assertions (\< \> \` \'), or may be.
         if (!isOneOf(escaped, R"(dDwWsStnrfv\^$.*+?()[]{}|/-)")) {
             throw Unsupported{};
@@ -294,6 +1054,7 @@ private:
 
     /// The end of the escape in a bracket expression that begins at `at`.
     [[nodiscard]] std::size_t escapeInBracket(std::size_t at) const {
+        if (isByte(rest_.substr(at))) return at + 4;
         // Escapes of other letters and digits may take more than the next sign.
         if (at + 1 == rest_.size() ||
             (zelkutil::isAlnum(rest_[at + 1]) && !isOneOf(rest_[at + 1], "dDwWsStnrfv"))) {
@@ -307,7 +1068,9 @@ private:
         rest_.remove_prefix(text.size());
         Node node(Node::Kind::Atom);
         auto const literal = text.size() == 1 || (text.size() == 2 && !zelkutil::isAlnum(text[1]));
-        if (literal && !askAlways && (flags_ & boost::regex::icase) == 0) {
+        if (isByte(text) && (flags_ & boost::regex::icase) == 0) {
+            node.bytes.set(*hexDigit(text[2]) * 16 + *hexDigit(text[3]));
+        } else if (literal && !askAlways && (flags_ & boost::regex::icase) == 0) {
             node.bytes.set(static_cast<unsigned char>(text.back()));
         } else {
             node.bytes = remembered<ByteSet>(text, flags_, locale_, kMostAtoms, [&] {
@@ -533,12 +1296,13 @@ Pattern::Pattern(std::string_view expression, Case letterCase, std::locale const
     compiled->regex.imbue(locale);
     boost::regex::flag_type flags = boost::regex::ECMAScript;
     if (letterCase == Case::Ignored) flags |= boost::regex::icase;
+    auto const translated = Translation(expression, letterCase == Case::Ignored, locale).text();
     try {
-        compiled->regex.assign(expression.begin(), expression.end(), flags);
+        compiled->regex.assign(translated.begin(), translated.end(), flags);
     } catch (boost::regex_error const& error) {
         throwMalformed(error);
     }
-    compiled->walk = walkOf(expression, flags, locale);
+    compiled->walk = walkOf(translated, flags, locale);
     compiled_ = std::move(compiled);
 }
 

@@ -2,17 +2,22 @@
 // atoms, brackets built from parts, groups, choices and quantifiers, and now and then a part that
 // only the backtracking matcher takes. The texts' bytes stand for a few signs, NUL among them.
 // Every prefix of each text must get the same answer from `matches` as from `match`, which
-// backtracks, unless that gave up; both match on a thread with a small stack.
+// backtracks, unless that gave up; both match on a thread with a small stack. Where the former
+// matcher, Xpressive, takes the pattern, both must answer as it did for the shorter texts; it
+// matches on a thread with a large stack, since it recurses.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <zelk/util/Latin9.h>
 
 #include "core/Pattern.h"
 #include "fuzz/Fuzz.h"
+#include "tests/support/FormerMatcher.h"
 #include "tests/support/GermanLocale.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SmallStack.h"
@@ -23,6 +28,13 @@ namespace {
 /// Longer texts only make the backtracking matcher slower.
 constexpr std::size_t kLongestText = 48;
 constexpr int kDeepest = 5;
+/// The former matcher backtracks without bound, for as long as 2.5 s on `(a?)*?` and 24 bytes, and
+/// 42 s on seven bytes when more repetitions nest; so it only answers for short texts and few
+/// repetitions.
+constexpr std::size_t kLongestFormerText = 10;
+constexpr std::size_t kMostFormerRepeats = 4;
+/// The former matcher recurses for each repetition.
+constexpr std::size_t kLargeStack = std::size_t{64} << 20;
 
 constexpr std::string_view kAtoms[] = {
     "a", "b", "A", "9", "-", " ", "ä"_latin9, ".", R"(\.)", R"(\-)", R"(\*)", R"(\d)", R"(\D)",
@@ -111,6 +123,31 @@ std::string spelt(std::string_view bytes) {
     return text;
 }
 
+/// Whether the text holds a number of ten digits or more.
+bool hasLongNumber(std::string_view text) {
+    std::size_t digits = 0;
+    for (char const c : text) {
+        digits = c >= '0' && c <= '9' ? digits + 1 : 0;
+        if (digits == 10) return true;
+    }
+    return false;
+}
+
+/// Whether the former matcher can be asked about the expression. It reads outside its memory for a
+/// reference to a group that has not ended, and overflows on a number of ten digits.
+bool formerCanAnswer(std::string_view expression) {
+    std::size_t repeats = 0;
+    for (std::size_t at = 0; at < expression.size(); ++at) {
+        auto const c = expression[at];
+        if (c == '*' || c == '+' || c == '{' ||
+            (c == '?' && (at == 0 || expression[at - 1] != '('))) {
+            ++repeats;
+        }
+    }
+    return repeats <= kMostFormerRepeats && expression.find(R"(\1)") == std::string_view::npos &&
+           !hasLongNumber(expression);
+}
+
 }  // namespace
 
 void run(Input input) {
@@ -121,18 +158,44 @@ void run(Input input) {
     auto const expression = Shape(shape).choice(0);
     auto const pattern =
         attempt<std::runtime_error>([&] { return Pattern(expression, letterCase, locale); });
+    auto const former =
+        formerCanAnswer(expression)
+            ? test::FormerMatcher::compile(expression, letterCase == Pattern::Case::Ignored, locale)
+            : std::nullopt;
+    require(pattern || !former, "the pattern is taken where the former matcher took it");
     if (!pattern) return;
+
+    std::vector<std::string> texts;
+    while (!input.empty()) {
+        auto const text = spelt(input.text());
+        for (std::size_t length = 0; length <= text.size(); ++length) {
+            texts.push_back(text.substr(0, length));
+        }
+    }
+    // Which of the shorter ones the former matcher matched. Where a repetition may be left empty
+    // it may find other groups, but never another set of texts.
+    std::vector<std::optional<bool>> formerly(texts.size());
+    if (former) {
+        test::runOnStack(
+            [&] {
+                for (std::size_t index = 0; index < texts.size(); ++index) {
+                    if (texts[index].size() > kLongestFormerText) continue;
+                    formerly[index] = former->match(texts[index]).has_value();
+                }
+            },
+            kLargeStack);
+    }
     test::runOnStack([&] {
         test::LogCapture const log("warn");
-        while (!input.empty()) {
-            auto const text = spelt(input.text());
-            for (std::size_t length = 0; length <= text.size(); ++length) {
-                std::string_view const prefix(text.data(), length);
-                auto const backtracked = pattern->match(prefix).has_value();
-                if (!log.lines(logger::Level::Warn).empty()) return;
-                require(pattern->matches(prefix) == backtracked,
-                        "the pattern matches a text as the backtracking matcher does");
-            }
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            auto const& text = texts[index];
+            auto const groups = pattern->match(text);
+            if (!log.lines(logger::Level::Warn).empty()) return;
+            require(pattern->matches(text) == groups.has_value(),
+                    "the pattern matches a text as the backtracking matcher does");
+            if (!formerly[index]) continue;
+            require(groups.has_value() == *formerly[index],
+                    "the pattern matches a text as the former matcher did");
         }
     });
 }

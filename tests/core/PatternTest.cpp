@@ -86,11 +86,25 @@ TEST(Pattern, TakesItsCharacterClassesFromTheLocaleGiven) {
     }
 }
 
+TEST(Pattern, AReferenceToAGroupThatHasNotEndedMatchesNothing) {
+    struct Row {
+        char const* expression;
+        char const* text;
+    };
+    Row const rows[] = {{R"(\1)", ""},         {R"(a\9)", "a"},   {R"((a\1))", "a"},
+                        {R"(\2(a)(b))", "ab"}, {R"(\1|(a))", ""}, {"(?P<n>a(?P=n))", "a"}};
+    for (auto const& [expression, text] : rows) {
+        Pattern const pattern(expression);
+        EXPECT_FALSE(pattern.match(text)) << expression;
+    }
+    EXPECT_TRUE(Pattern(R"((a)\1)").matches("aa"));
+}
+
 TEST(Pattern, EndsABracketWhereTheBacktrackingMatcherDoes) {
     // A range may end in `[`, and a class or an escape may follow a range or begin one.
-    char const* const expressions[] = {"[+-[:digit:]]", "x[ -[:alpha:]]y", "[--[:t:]]{0}",
+    char const* const expressions[] = {"[+-[:digit:]]", "x[ -[:alpha:]]y", "[--[:digit:]]{0}",
                                        "[!-[]]",        "[^+-[]]",         "[--/]+",
-                                       "[a-c-]",        R"([\t-[]])",      "[a-[.z.]]"};
+                                       "[a-c-]",        R"([\t-[]])"};
     std::vector<std::string> texts{""};
     for (int byte = 0; byte < 256; ++byte) {
         std::string const sign(1, static_cast<char>(byte));
@@ -147,6 +161,14 @@ TEST(Pattern, AnswersWhetherATextMatchesAsTheBacktrackingMatcherDoes) {
         {"[^a-c]", "B", false, kIgnored},
         {"Hauptstr\\.", "HAUPTSTR.", true, kIgnored},
         {"Hauptstr\\.", "HAUPTSTR.", false},
+        // The former matcher had these letters hold to the end of the group, and `(?-s)` keep `.`
+        // from a line feed alone.
+        {"(?i)a(?-i)b", "Ab", true},
+        {"(?i)a(?-i)b", "AB", false},
+        {"(?-i:a)b(?i)c", "aBC", true, kIgnored},
+        {"(?-i:a)b(?i)c", "ABC", false, kIgnored},
+        {"(?-s).(?s).", "\r\n", true},
+        {"(?-s).(?s).", "\n\n", false},
         // Too many states for a table.
         {"(a|b)*a(a|b){14}", "aabbbbbbbbbbbbbb", true},
         {"(a|b)*a(a|b){14}", "abbbbbbbbbbbbbb", true},

@@ -1,0 +1,161 @@
+// Compares the matcher with the one that plug-ins' patterns were written for, over every escape of
+// a letter or digit, bare, in a bracket and in a negated bracket, and over brackets whose parts
+// the two engines might read apart, against every byte.
+
+#include <locale>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <zelk/util/Latin9.h>
+
+#include "core/Pattern.h"
+#include "tests/support/FormerMatcher.h"
+#include "tests/support/GermanLocale.h"
+
+namespace zelk {
+namespace {
+
+std::vector<std::string> expressions() {
+    std::vector<std::string> all;
+    for (char c = 0; c >= 0; ++c) {
+        if (!std::isalnum(c, std::locale::classic())) continue;
+        auto const escape = std::string("\\") + c;
+        // The former matcher reads outside its memory for a reference to a group that does not
+        // exist, and for an empty quotation.
+        if ((c < '1' || c > '9') && c != 'Q') all.push_back(escape);
+        all.push_back('[' + escape + ']');
+        all.push_back("[^" + escape + ']');
+    }
+    // Escapes of bytes, and brackets whose parts the two engines might read apart.
+    static constexpr std::string_view kForms[] = {
+        R"(\u0041)",     R"(\u00e4)",   R"([\u0041])",    R"(\x41)",       R"(\0)",
+        R"(\012)",       R"([\101])",   R"(\cA)",         R"([\cj])",      R"(\e)",
+        R"(\v)",         R"([\v])",     R"([\b])",        R"(\12)",        "[+-[:digit:]]",
+        "[ -[:alpha:]]", R"([\d-z])",   R"([a-\d])",      R"([\w-])",      "[]a]",
+        "[^]a]",         "[a-]",        "[-a]",           "[--/]",         "[+--]",
+        "[a-c-e]",       "[^-a]",       R"([\]-a])",      R"([a-\]])",     "[[:alpha:]-]",
+        "[[:^digit:]]",  "[[:blank:]]", "[[:newline:]]",  "[[:Upper:]]",   "[[:lower:]]",
+        "[[:a]",         "[[:a-z]",     "[a-z[:digit:]]", "[^[:space:]a]", R"([\d\W])",
+        "[!-~]",         "[\x80-\xff]", "[\xff-\x01]",    "[ä-ö]"_latin9,  "[^a-z]",
+        R"([\s\S])",     "[:]"};
+    for (auto const form : kForms) {
+        all.emplace_back(form);
+    }
+    return all;
+}
+
+TEST(PatternCrossCheck, MatchesEveryByteAsTheFormerMatcherDid) {
+    struct Flags {
+        Pattern::Case letterCase;
+        std::locale locale;
+        char const* name;
+    };
+    Flags const flags[] = {
+        {Pattern::Case::Sensitive, std::locale::classic(), "classic"},
+        {Pattern::Case::Ignored, std::locale::classic(), "classic, case ignored"},
+        {Pattern::Case::Sensitive, test::germanLocale(), "German"},
+        {Pattern::Case::Ignored, test::germanLocale(), "German, case ignored"},
+    };
+    std::size_t answers = 0;
+    std::size_t differing = 0;
+    std::vector<std::string> differences;
+    for (auto const& expression : expressions()) {
+        for (auto const& [letterCase, locale, name] : flags) {
+            auto const former = test::FormerMatcher::compile(
+                expression, letterCase == Pattern::Case::Ignored, locale);
+            if (!former) continue;
+            std::optional<Pattern> compiled;
+            try {
+                compiled.emplace(expression, letterCase, locale);
+            } catch (std::runtime_error const&) {
+                answers += 256;
+                differing += 256;
+                if (differences.size() < 10) {
+                    differences.push_back(fmt::format("{} ({}) refused", expression, name));
+                }
+                continue;
+            }
+            auto const& pattern = *compiled;
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string const text(1, static_cast<char>(byte));
+                auto const expected = former->match(text);
+                auto const groups = pattern.match(text);
+                auto const same = pattern.matches(text) == expected.has_value() &&
+                                  groups.has_value() == expected.has_value() &&
+                                  (!groups || std::vector<std::string>(groups->begin(),
+                                                                       groups->end()) == *expected);
+                ++answers;
+                if (same) continue;
+                ++differing;
+                if (differences.size() < 10)
+                    differences.push_back(
+                        fmt::format("{} ({}) at {:#04x}", expression, name, byte));
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << differing << " of " << answers << " answers differ, among them "
+                            << fmt::format("{}", fmt::join(differences, "; "));
+}
+
+TEST(PatternCrossCheck, ReadsGroupsQuotationsAndModifiersAsTheFormerMatcherDid) {
+    struct Row {
+        char const* expression;
+        std::vector<std::string> texts;
+    };
+    Row const rows[] = {
+        {"(?P<jahr>[0-9]{4})-(?P=jahr)", {"2011-2011", "2011-2012"}},
+        {R"(\Qa.b\E+)", {"a.ba.b", "a.bb", "axb"}},
+        {R"(a\Q+)", {"a+", "a"}},
+        {"(?i:)b|c", {"B", "C", "c"}},
+        {"x(?i:a)b", {"xAb", "xAB"}},
+        {"(a(?i)b)c", {"aBc", "aBC"}},
+        {"(?x) a b # c", {"ab", "a b", "abc"}},
+        {"(?x)[ ]a", {" a", "a"}},
+        {"a(?#b)c", {"ac", "abc"}},
+        {"{2}", {"{2}", ""}},
+        {"a{2}{3}", {"aa{3}", "aaaaaa"}},
+        {"(?=a){2}", {"{2}"}},
+        {"(?:^){2}|(?:(?!b)|$)+|(?:(?:(?!b))|$)+", {"{2}", "", "+"}},
+        {"(a{0}){2}", {"{2}", ""}},
+        {"x]}", {"x]}"}},
+        {R"((a)|b\1)", {"b", "a"}},
+        {R"((a)\1|\1)", {"aa", ""}},
+        {R"(a\12b)", {"a\nb"}},
+        {R"(\u0041\x411)", {"AA1"}},
+        {R"([\x41-\x43]\u0044)", {"BD", "bd"}},
+        {"(a|ab)(c|bcd)(d*)", {"abcd"}},
+        {R"(^a$\n^b$)", {"a\nb"}},
+        {R"(a\Z)", {"a"}},
+    };
+    for (auto const& [expression, texts] : rows) {
+        for (auto const ignoreCase : {false, true}) {
+            auto const former = test::FormerMatcher::compile(expression, ignoreCase, std::locale());
+            if (!former) {
+                ADD_FAILURE() << expression << " was refused before";
+                continue;
+            }
+            Pattern const pattern(expression,
+                                  ignoreCase ? Pattern::Case::Ignored : Pattern::Case::Sensitive);
+            for (auto const& text : texts) {
+                auto const groups = pattern.match(text);
+                auto const expected = former->match(text);
+                EXPECT_EQ(pattern.matches(text), expected.has_value()) << expression << " " << text;
+                ASSERT_EQ(groups.has_value(), expected.has_value()) << expression << " " << text;
+                if (groups) {
+                    EXPECT_EQ(std::vector<std::string>(groups->begin(), groups->end()), *expected)
+                        << expression << " " << text;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zelk
