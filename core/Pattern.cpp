@@ -209,8 +209,6 @@ private:
         boost::throw_exception(boost::xpressive::regex_error(kind, why));
     }
 
-    [[nodiscard]] Scope& scope() { return scope_; }
-
     [[nodiscard]] bool peek(char c) const { return !rest_.empty() && rest_.front() == c; }
 
     bool take(char c) {
@@ -228,7 +226,7 @@ private:
 
     /// In the spaced form, blanks and comments between parts mean nothing.
     void skipSpace() {
-        if (!scope().spaced) return;
+        if (!scope_.spaced) return;
         while (!rest_.empty()) {
             if (take('#')) {
                 while (!rest_.empty() && takeAny(xp::error_escape) != '\n') {
@@ -265,10 +263,10 @@ private:
             quantifiable_ = false;
             break;
         case '.':
-            if (scope().dotAll) {
+            if (scope_.dotAll) {
                 text_ += '.';
             } else {
-                set(~ByteSet().set('\n'), scope().ignoreCase);
+                set(~ByteSet().set('\n'), scope_.ignoreCase);
             }
             break;
         default: literal(c);
@@ -331,10 +329,10 @@ private:
 
     void group() {
         skipSpace();
-        auto inner = scope();
+        auto inner = scope_;
         auto const start = text_.size();
         Open open{
-            .outer = scope(), .outerWide = wide_, .outerLooks = looks_, .outerChosen = chosen_};
+            .outer = scope_, .outerWide = wide_, .outerLooks = looks_, .outerChosen = chosen_};
         auto noMark = false;
         if (!take('?')) {
             open.group = ++groups_;
@@ -389,8 +387,13 @@ private:
             return;
         }
         modifiers_.clear();
+        scope_ = inner;
+        enter(open);
+    }
+
+    /// What the group holds is read afresh, and its `)` restores what stood before it.
+    void enter(Open const& open) {
         opens_.push_back(open);
-        scope() = inner;
         wide_ = false;
         looks_ = false;
         chosen_ = false;
@@ -405,7 +408,7 @@ private:
             auto const c = takeAny(xp::error_paren);
             if (c == ':' || c == ')') {
                 // The engine reads a letter that keeps the case as it was as one that changes it.
-                if (inner.ignoreCase != scope().ignoreCase) (inner.ignoreCase ? on : off) += 'i';
+                if (inner.ignoreCase != scope_.ignoreCase) (inner.ignoreCase ? on : off) += 'i';
                 modifiers_ = on;
                 if (!off.empty()) modifiers_.append("-").append(off);
                 if (c == ':') {
@@ -434,7 +437,7 @@ private:
 
     /// The letters hold to the end of the group around them.
     void written(Scope const& inner) {
-        scope() = inner;
+        scope_ = inner;
         if (!modifiers_.empty()) text_ += "(?" + modifiers_ + ')';
         modifiers_.clear();
         quantifiable_ = false;
@@ -446,7 +449,7 @@ private:
         text_ += ')';
         if (opens_.empty()) return;
         auto const& open = opens_.back();
-        scope() = open.outer;
+        scope_ = open.outer;
         auto const wide = open.alwaysWide || (open.quantifiable && (wide_ || (looks_ && chosen_)));
         looks_ = open.outerLooks || !open.quantifiable || looks_;
         chosen_ = open.outerChosen;
@@ -484,12 +487,9 @@ private:
             open.group = ++groups_;
             open.alwaysWide = true;
             names_[name] = open.group;
-            opens_.push_back(open);
+            enter(open);
             text_ += '(';
             quantifiable_ = false;
-            wide_ = false;
-            looks_ = false;
-            chosen_ = false;
             return;
         }
         skipSpace();
@@ -716,7 +716,7 @@ private:
     /// ends in one sign, and a `-` that cannot make one is a sign. With letters' case ignored,
     /// signs stand for their lower case, classes as they are.
     void bracket() {
-        auto const ignoreCase = scope().ignoreCase;
+        auto const ignoreCase = scope_.ignoreCase;
         ByteSet signs;
         ByteSet classes;
         auto const add = [&](unsigned char byte) { signs.set(ignoreCase ? folded(byte) : byte); };
