@@ -1,14 +1,17 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <zelk/util/Latin9.h>
@@ -60,20 +63,41 @@ std::string toLine(std::string_view latin9) {
     return latin9ToUtf8(line);
 }
 
-/// @return null for no path, and for a file that cannot be opened.
-spdlog::sink_ptr openFile(std::string const& path) try {
-    if (path.empty()) return nullptr;
-    spdlog::sink_ptr sink;
-    if (path == "-") {
-        sink = std::make_shared<spdlog::sinks::stderr_sink_st>();
-    } else {
-        sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(path);
+/// A file that is appended to. Unlike spdlog's file sink it creates no folder on the way, which
+/// would hide a mistyped path, and it tells when a line is lost.
+class FileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    explicit FileSink(std::FILE* file) : file_(file) {}
+
+    /// @return null for a file that cannot be opened.
+    static std::shared_ptr<FileSink> open(std::string const& path) {
+        std::FILE* const file = std::fopen(path.c_str(), "abe");
+        return file != nullptr ? std::make_shared<FileSink>(file) : nullptr;
     }
-    sink->set_pattern("%Y-%m-%d %H:%M:%S.%e %v");
-    return sink;
-} catch (spdlog::spdlog_ex const&) {
-    return nullptr;
-}
+
+    /// Whether a line has not reached the file since the last call.
+    [[nodiscard]] bool lostALine() noexcept { return std::exchange(lost_, false); }
+
+private:
+    void sink_it_(spdlog::details::log_msg const& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size()) lost_ = true;
+    }
+
+    void flush_() override {
+        if (std::fflush(file_.get()) != 0) lost_ = true;
+    }
+
+    struct Close {
+        void operator()(std::FILE* file) const noexcept { (void)std::fclose(file); }
+    };
+
+    std::unique_ptr<std::FILE, Close> file_;
+    bool lost_ = false;
+};
+
+constexpr char const* kPattern = "%Y-%m-%d %H:%M:%S.%e %v";
 
 class Destinations {
 public:
@@ -88,17 +112,24 @@ public:
         auto const level = parseLevel(levelText);
         level_ = level.value_or(kDefaultLevel);
 
-        auto const path = rawSetting(Einstellung::LogFile);
-        file_ = openFile(path);
+        path_ = rawSetting(Einstellung::LogFile);
+        file_ = nullptr;
+        fileSink_ = nullptr;
+        lossReported_ = false;
+        if (path_ == "-") {
+            file_ = std::make_shared<spdlog::sinks::stderr_sink_st>();
+        } else if (!path_.empty()) {
+            fileSink_ = FileSink::open(path_);
+            file_ = fileSink_;
+        }
+        if (file_) file_->set_pattern(kPattern);
         open_ = file_ || callback_;
 
         if (!level) warn("Unbekannte Protokollstufe: " + nativeToLatin9(levelText));
-        if (!file_ && !path.empty()) {
-            warn("Protokolldatei lässt sich nicht öffnen: "_latin9 + nativeToLatin9(path));
+        if (!file_ && !path_.empty()) {
+            warn("Protokolldatei lässt sich nicht öffnen: "_latin9 + nativeToLatin9(path_));
             // Whoever named the file expects a log, and would otherwise get none without a word.
-            ignoringFailure([&] {
-                fmt::print(stderr, "zelk: Protokolldatei lässt sich nicht öffnen: {}\n", path);
-            });
+            tellStderr("öffnen");
         }
     }
 
@@ -119,6 +150,12 @@ private:
         if (accept(Level::Warn)) deliver({Level::Warn, kOwnCategory, toLine(text)});
     }
 
+    void tellStderr(std::string_view failure) const noexcept {
+        ignoringFailure([&] {
+            fmt::print(stderr, "zelk: Protokolldatei lässt sich nicht {}: {}\n", failure, path_);
+        });
+    }
+
     void deliver(Entry const& entry) noexcept {
         delivering = true;
         ignoringFailure([&] {
@@ -127,6 +164,9 @@ private:
                 fmt::format("{:<6} {}: {}", nameOf(entry.level), entry.category, entry.text);
             file_->log({{}, spdlog::level::info, line});
             file_->flush();
+            if (fileSink_ && fileSink_->lostALine() && !std::exchange(lossReported_, true)) {
+                tellStderr("schreiben");
+            }
         });
         ignoringFailure([&] {
             if (callback_) callback_(entry);
@@ -137,7 +177,10 @@ private:
     static inline thread_local bool delivering = false;
 
     std::mutex mutex_;
+    std::string path_;
     spdlog::sink_ptr file_;
+    std::shared_ptr<FileSink> fileSink_;  ///< the same as `file_`, but for standard error
+    bool lossReported_ = false;
     std::function<void(Entry const&)> callback_;
     std::atomic<Level> level_ = kDefaultLevel;
     std::atomic<bool> open_ = false;

@@ -1,5 +1,9 @@
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <zelk/util/Files.h>
@@ -50,6 +54,28 @@ TEST(Logger, BadSettingsAreOnlyWarnings) {
     kLog.info("lost");
     kLog.warn("kept");
     EXPECT_THAT(log.lines(), ElementsAre("kept"));
+}
+
+TEST(Logger, NamesAFileThatCannotBeWrittenOnceAndMakesNoFolder) {
+    test::TempDir const dir;
+    std::pair<std::string, char const*> const cases[]{
+        {dir / "neu/log", "öffnen"},
+        {dir.path(), "öffnen"},
+        {"/dev/full", "schreiben"},
+    };
+    // The log reads its settings once more when it is first used.
+    (void)isEnabled(Level::Error);
+    for (auto const& [path, failure] : cases) {
+        internal::CaptureStderr();
+        {
+            ScopedSetting const file(Einstellung::LogFile, path);
+            kLog.error("first");
+            kLog.error("second");
+        }
+        EXPECT_EQ(internal::GetCapturedStderr(),
+                  fmt::format("zelk: Protokolldatei lässt sich nicht {}: {}\n", failure, path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "neu"));
 }
 
 TEST(Logger, SurvivesACallbackThatLogsAndThrows) {
