@@ -30,6 +30,12 @@ struct Abgelehnt : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// A name as a refusal quotes it: a line may be of any length, a message is not.
+std::string zitat(std::string const& name) {
+    constexpr std::size_t kLaenge = 80;
+    return name.size() <= kLaenge ? name : name.substr(0, kLaenge) + "...";
+}
+
 /// The header as it was written; what is not given is empty.
 struct Vorsatz {
     std::string unterfallart, jahr, ticket, finanzamt, steuernummer, idNr, vorgang;
@@ -60,7 +66,7 @@ constexpr Angabe kAngaben[]{
 
 void merke(Vorsatz& vorsatz, std::string const& name, std::string const& wert) {
     auto const* angabe = std::ranges::find(kAngaben, name, &Angabe::name);
-    if (angabe == std::end(kAngaben)) throw Abgelehnt(name + " ist keine bekannte Angabe.");
+    if (angabe == std::end(kAngaben)) throw Abgelehnt(zitat(name) + " ist keine bekannte Angabe.");
     if (angabe->vierZiffern && (wert.size() != 4 || !zelkutil::isNumeric(wert))) {
         throw Abgelehnt(name + " muss aus vier Ziffern bestehen.");
     }
@@ -96,7 +102,7 @@ FeldSchluessel alsSchluessel(std::string const& name) {
     FeldSchluesselListe const keys(name);
     if (keys.size() != 1 || keys.begin()->toString() != name ||
         !zelkutil::isNumeric(keys.begin()->Feldkennung)) {
-        throw Abgelehnt(name + " ist kein Feldschlüssel."_latin9);
+        throw Abgelehnt(zitat(name) + " ist kein Feldschlüssel."_latin9);
     }
     auto const& key = *keys.begin();
     return {key.USB, key.Feldkennung, std::max(key.LfNrVordruck, 1U),
@@ -116,11 +122,17 @@ std::pair<std::string, std::string> zerlege(std::string_view utf8) {
     auto name = zelkutil::trim(zeile->substr(0, gleich));
     if (name.empty() || gleich == std::string::npos) throw Abgelehnt("Erwartet wird: Name = Wert");
     auto wert = zelkutil::trim(zeile->substr(gleich + 1));
-    if (wert.empty()) throw Abgelehnt("Zu " + name + " fehlt der Wert.");
+    if (wert.empty()) throw Abgelehnt("Zu " + zitat(name) + " fehlt der Wert.");
     if (std::ranges::any_of(name + wert, zelkutil::isControl)) {
         throw Abgelehnt("Die Zeile enthält ein Steuerzeichen."_latin9);
     }
     return {std::move(name), std::move(wert)};
+}
+
+/// A text whose lines end in CR alone is one line to a reader of lines that end in LF.
+bool endetMitCr(std::string_view text) {
+    return text.find('\n') == std::string_view::npos &&
+           zelkutil::trimmed(text).find('\r') != std::string_view::npos;
 }
 
 /// The first line of a text in UTF-16 holds NULs, which no line of UTF-8 text does.
@@ -148,13 +160,14 @@ public:
     std::int32_t setInput(char const* daten, std::uint32_t laenge) override {
         rest_ = {daten, laenge};
         utf16_ = istUtf16(rest_.substr(0, rest_.find('\n')));
+        nurCr_ = endetMitCr(rest_);
         if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
         nummer_ = 0;
         weiter();
         return ZELK_OK;
     }
 
-    bool hasNextDatensatz() const override { return !zeile_.empty(); }
+    bool hasNextDatensatz() const override { return !zeile_.empty() || nurCr_; }
 
     /// @throws std::bad_cast for a case that is no declaration.
     std::int32_t readDatensatz(data::ZElKSteuerFallBase& fall, PruefErgebnis& ergebnis) override {
@@ -163,6 +176,7 @@ public:
             return ZELK_OK;
         } catch (Abgelehnt const& grund) {
             zeile_ = rest_ = {};
+            nurCr_ = false;
             ergebnis.addFehler(RegelId("Leser"), PruefErgebnisId(kUnlesbar), grund.what());
             return ZELK_FORMAT_UNGUELTIG;
         }
@@ -174,6 +188,11 @@ private:
             nummer_ = 1;
             throw Abgelehnt("Die Datei scheint in UTF-16 kodiert zu sein. Gelesen wird nur UTF-8.");
         }
+        if (nurCr_) {
+            nummer_ = 1;
+            throw Abgelehnt("Die Zeilen der Datei enden mit CR allein. Gelesen werden Zeilen, die "
+                            "mit LF oder mit CR und LF enden.");
+        }
         if (zeile_ != kAnfang) throw Abgelehnt("Erwartet wird: " + std::string(kAnfang));
         Vorsatz vorsatz;
         for (weiter(); !zeile_.empty() && zeile_ != kAnfang; weiter()) {
@@ -183,9 +202,9 @@ private:
             } else if (auto const key = alsSchluessel(name);
                        !fall.put(key, wert, herkunft(), /*ersetzen=*/false)) {
                 throw Abgelehnt(zuHoch(key)
-                                    ? name + " hat eine Nummer über "_latin9 +
+                                    ? zitat(name) + " hat eine Nummer über "_latin9 +
                                           std::to_string(FeldPosition::kHoechsteNummer) + '.'
-                                    : name + " ist schon angegeben.");
+                                    : zitat(name) + " ist schon angegeben.");
             }
         }
         uebernimm(vorsatz, fall);
@@ -210,6 +229,7 @@ private:
     std::string_view rest_;
     std::uint32_t nummer_ = 0;
     bool utf16_ = false;
+    bool nurCr_ = false;
 };
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(Pruefe, HoldsTheCasesOfADeliveryAgainstEachOther) {
 }
 
 TEST_F(Pruefe, RefusesWhatItCannotStoreWithFileAndLine) {
-    std::pair<std::string, char const*> const cases[]{
+    std::string const lang(100'000, 'S'), zitiert = std::string(80, 'S') + "...";
+    std::pair<std::string, std::string> const cases[]{
         {"Strase = Weg", "Strase ist keine bekannte Angabe."},
         {"Ticket = 2", "Ticket ist schon angegeben."},
         {"Finanzamt = 9198x", "Finanzamt muss aus vier Ziffern bestehen."},
@@ -95,10 +96,14 @@ TEST_F(Pruefe, RefusesWhatItCannotStoreWithFileAndLine) {
         {"9900201@3 = Łódź", "Die Zeile ist kein UTF-8 oder passt nicht in ISO-8859-15."},
         {"9900201@3 = a\0b"s, "Die Zeile enthält ein Steuerzeichen."},
         {"Strase|Weg = 1", "Strase|Weg ist keine bekannte Angabe.\n"},
+        {lang + " = 1", zitiert + " ist keine bekannte Angabe.\n"},
+        {lang + " =", "Zu " + zitiert + " fehlt der Wert.\n"},
+        {"9" + lang + " = 1", "9" + zitiert.substr(1) + " ist kein Feldschlüssel.\n"},
     };
     for (auto const& [zeile, grund] : cases) {
         EXPECT_THAT(pruefe(gueltigerFall() + zeile + "\n# more\n"),
-                    Pair(2, StartsWith("zelk-pruefe: a.fall:40: "s + grund)));
+                    Pair(2, StartsWith("zelk-pruefe: a.fall:40: " + grund)))
+            << grund;
     }
     EXPECT_EQ(pruefe("\nTicket = 1\n" + gueltigerFall()),
               Ende(2, "zelk-pruefe: a.fall:2: Erwartet wird: [Steuerfall]\n"));
@@ -114,6 +119,12 @@ TEST_F(Pruefe, NamesAFileAsTheSystemSpellsIt) {
                               "numerischer Wert ohne Nachkommastellen und ohne dem Wert 0 .\n" +
                               "1 Fall geprüft: nicht gültig\n"));
     }
+}
+
+TEST_F(Pruefe, NamesAFileWhoseLinesEndInCrAlone) {
+    EXPECT_EQ(pruefe(gueltigerFall({{"\n", "\r"}})),
+              Ende(2, "zelk-pruefe: a.fall:1: Die Zeilen der Datei enden mit CR allein. Gelesen "
+                      "werden Zeilen, die mit LF oder mit CR und LF enden.\n"));
 }
 
 TEST_F(Pruefe, NamesTheEncodingOfAFileInUtf16) {
