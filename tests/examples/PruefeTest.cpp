@@ -1,3 +1,10 @@
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include <zelk/util/Files.h>
@@ -121,12 +128,6 @@ TEST_F(Pruefe, NamesAFileAsTheSystemSpellsIt) {
     }
 }
 
-TEST_F(Pruefe, NamesAFileWhoseLinesEndInCrAlone) {
-    EXPECT_EQ(pruefe(gueltigerFall({{"\n", "\r"}})),
-              Ende(2, "zelk-pruefe: a.fall:1: Die Zeilen der Datei enden mit CR allein. Gelesen "
-                      "werden Zeilen, die mit LF oder mit CR und LF enden.\n"));
-}
-
 TEST_F(Pruefe, NamesTheEncodingOfAFileInUtf16) {
     std::string littleEndian, bigEndian;
     for (char const zeichen : gueltigerFall({{"Sonnenhügel", "Sonnenhuegel"},
@@ -143,6 +144,39 @@ TEST_F(Pruefe, NamesTheEncodingOfAFileInUtf16) {
     }
 }
 
+TEST_F(Pruefe, SaysWhyItCannotReadAFile) {
+    dir.write("a.fall", gueltigerFall());
+    dir.write("ordner/b.fall", gueltigerFall());
+    dir.write("gesperrt.fall", gueltigerFall());
+    std::filesystem::permissions(dir / "gesperrt.fall", std::filesystem::perms::none);
+    std::filesystem::create_symlink("schleife", dir / "schleife");
+    dir.writeSparse("riesig.fall", "[Steuerfall]\n", test::kTebibyte);
+    // The superuser may read every file.
+    auto const alsNiemand =
+        ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+
+    std::pair<char const*, std::string> const cases[]{
+        {"fehlt.fall", "fehlt.fall: Die Datei ist nicht lesbar: Es gibt sie nicht."},
+        {"ordner", "ordner: Die Datei ist nicht lesbar: Sie ist ein Ordner."},
+        {"a.fall/b.fall",
+         "a.fall/b.fall: Die Datei ist nicht lesbar: Ein Teil ihres Pfades ist kein Ordner."},
+        {"schleife", "schleife: Die Datei ist nicht lesbar: Ihre symbolischen Verknüpfungen "
+                     "bilden eine Schleife."},
+        {"gesperrt.fall", "gesperrt.fall: Die Datei ist nicht lesbar: Das Recht, sie zu lesen, "
+                          "fehlt."},
+        {"riesig.fall", "riesig.fall: Die Datei ist größer als 256 MiB, mehr liest zelk-pruefe "
+                        "nicht."},
+        {"/dev/zero", "/dev/zero: Die Datei ist größer als 256 MiB, mehr liest zelk-pruefe nicht."},
+    };
+    for (auto const& [datei, grund] : cases) {
+        EXPECT_EQ(rufe(datei, alsNiemand), Ende(2, "zelk-pruefe: " + grund + '\n'));
+    }
+
+    EXPECT_EQ(pruefe(gueltigerFall({{"\n", "\r"}})),
+              Ende(2, "zelk-pruefe: a.fall:1: Die Zeilen der Datei enden mit CR allein. Gelesen "
+                      "werden Zeilen, die mit LF oder mit CR und LF enden.\n"));
+}
+
 TEST_F(Pruefe, NeverCallsValidWhatItHasNotChecked) {
     EXPECT_THAT(pruefe("# nothing\n"), Pair(2, HasSubstr("a.fall: Die Datei enthält keinen")));
     EXPECT_THAT(pruefe("[Steuerfall]"), Pair(1, HasSubstr("nicht gültig")));
@@ -152,7 +186,6 @@ TEST_F(Pruefe, NeverCallsValidWhatItHasNotChecked) {
 
     EXPECT_EQ(rufe("/dev/null"),
               Ende(2, "zelk-pruefe: /dev/null: Die Datei enthält keinen Steuerfall.\n"));
-    EXPECT_THAT(rufe("a.fall ."), Pair(2, EndsWith(" .: Die Datei ist nicht lesbar.\n")));
     EXPECT_THAT(starte("cat a.fall | env -u ZELK_HOME '" PRUEFE "' /dev/stdin"),
                 Pair(0, HasSubstr(": gültig")));
 
@@ -169,6 +202,14 @@ TEST_F(Pruefe, NeverCallsValidWhatItHasNotChecked) {
     for (auto const& [argumente, exitCode] : aufrufe) {
         EXPECT_THAT(rufe(argumente), Pair(exitCode, StartsWith("zelk-pruefe: "))) << argumente;
     }
+    for (char const* option : {"--jahr", "--unterfallart"}) {
+        EXPECT_EQ(
+            rufe("a.fall "s + option),
+            Ende(2, "zelk-pruefe: Zu "s + option + " fehlt der Wert. Hilfe: zelk-pruefe --help\n"));
+    }
+    EXPECT_EQ(rufe("--jahr " + std::string(1000, '9') + " a.fall"),
+              Ende(2, "zelk-pruefe: " + std::string(80, '9') +
+                          "... ist kein Jahr. Hilfe: zelk-pruefe --help\n"));
 }
 
 TEST_F(Pruefe, SaysWhenTheCheckResultIsFull) {
@@ -226,15 +267,73 @@ TEST_F(Pruefe, NamesAPatternOfThePluginThatDoesNotCompile) {
                       ContainsRegex("\": [^\n]+\n$"))));
 }
 
+TEST_F(Pruefe, NamesWhatAFaultyPluginDid) {
+    auto const fall = [](std::initializer_list<std::pair<std::string, std::string>> aenderungen) {
+        auto text = gueltigerFall({{"Unterfallart", "#"}, {"Jahr ", "#"}});
+        for (auto const& [alt, neu] : aenderungen) text = zelkutil::replacePattern(text, alt, neu);
+        return text;
+    };
+    auto const plugin = [](int ufa) {
+        return "Das Plug-in für Unterfallart " + std::to_string(ufa) + " und Jahr 2020 ";
+    };
+    auto const ungueltig = "a.fall:37: Fall \"Muster\", Feld 9900202, Untersachbereich 1, "
+                           "Vordruck 1, Zeile 1\n    Fehler 10003: Kein vorzeichenloser "
+                           "numerischer Wert ohne Nachkommastellen und ohne dem Wert 0 .\n"s;
+    auto const unbekannt =
+        "zelk-pruefe: " + plugin(47) +
+        "gibt dem Feld 9900201 das "
+        "vordefinierte Format \"EMail\", das es nicht gibt: Jeder Wert besteht.\n";
+    struct Fall {
+        int ufa;
+        std::string text;
+        Ende ende;
+    };
+    Fall const cases[]{
+        {45,
+         fall({}),
+         {4, "zelk-pruefe: " + plugin(45) +
+                 "bricht mit einer Ausnahme ab: Regel 7 kennt Feld 9900202 nicht\n"}},
+        {46,
+         fall({}),
+         {4, "zelk-pruefe: " + plugin(46) +
+                 "bricht mit einer Ausnahme ab, die keine std::exception ist.\n"}},
+        {48,
+         fall({}),
+         {4, "zelk-pruefe: " + plugin(48) + "bricht mit einer Ausnahme ab: Leser kaputt\n"}},
+        {47, fall({}), {4, "1 Fall geprüft: nicht gültig\n" + unbekannt}},
+        {47,
+         fall({{"= 18", "= 0"}}),
+         {4, ungueltig + "1 Fall geprüft: nicht gültig\n" + unbekannt}},
+        {47,
+         fall({}) + fall({{"= Muster", "= B"}}),
+         {4, "2 Fälle geprüft: nicht gültig\n" + unbekannt}},
+    };
+    for (auto const& [ufa, text, ende] : cases) {
+        dir.write("a.fall", text);
+        EXPECT_EQ(rufe("--unterfallart " + std::to_string(ufa) + " --jahr 2020 a.fall",
+                       "ZELK_HOME='" FEHLERHAFT_HOME "'"),
+                  ende)
+            << ufa;
+    }
+}
+
 TEST_F(Pruefe, LogsNoErrorForAValidCase) {
     EXPECT_THAT(pruefe(gueltigerFall(), "ZELK_LOG_FILE=- ZELK_LOG_LEVEL=debug"),
                 Pair(0, AllOf(HasSubstr("geprüft: gültig"), Not(HasSubstr(" error ")))));
 }
 
-TEST_F(Pruefe, NamesALogFileThatCannotBeOpened) {
-    EXPECT_EQ(pruefe(gueltigerFall(), "ZELK_LOG_FILE=a.fall/zelk.log"),
-              Ende(0, "zelk: Protokolldatei lässt sich nicht öffnen: a.fall/zelk.log\n"
-                      "1 Fall geprüft: gültig\n"));
+TEST_F(Pruefe, NamesALogFileThatCannotBeWritten) {
+    std::pair<char const*, char const*> const cases[]{
+        {"a.fall/zelk.log", "öffnen"},
+        {"neu/zelk.log", "öffnen"},
+        {"/dev/full", "schreiben"},
+    };
+    for (auto const& [datei, fehler] : cases) {
+        EXPECT_EQ(pruefe(gueltigerFall(), "ZELK_LOG_LEVEL=debug ZELK_LOG_FILE="s + datei),
+                  Ende(0, "zelk: Protokolldatei lässt sich nicht "s + fehler + ": " + datei +
+                              "\n1 Fall geprüft: gültig\n"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "neu"));
 }
 
 TEST_F(Pruefe, TheMinimalHostReportsItsWrongDate) {

@@ -1,0 +1,131 @@
+#include "Pluginfehler.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <typeinfo>
+
+#include <zelk/util/Logger.h>
+
+namespace pruefe {
+namespace {
+
+using namespace zelk;
+
+/// The line that the library logs for each value that it checks with a predefined format of a name
+/// that does not exist, the name after it.
+constexpr std::string_view kUnbekanntesFormat =
+    "FeldFormatValidatorVordefiniert Das übergebene vordefinierte Muster ist falsch: ";
+
+/// An exception, so far as two can be told alike.
+struct Ausnahme {
+    std::type_info const* typ = nullptr;  ///< null for one that is no std::exception
+    std::string text;
+
+    bool operator==(Ausnahme const& andere) const {
+        return (typ == nullptr ? andere.typ == nullptr
+                               : andere.typ != nullptr && *typ == *andere.typ) &&
+               text == andere.text;
+    }
+};
+
+Ausnahme ausnahmeAus(std::exception_ptr const& geworfen) {
+    try {
+        std::rethrow_exception(geworfen);
+    } catch (std::exception const& fehler) {
+        return {&typeid(fehler), fehler.what()};
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+/// The names of the predefined formats that the library found unknown, in the order of its lines.
+struct Pluginfehler::Protokoll {
+    mutable std::mutex mutex;
+    std::vector<std::string> unbekannteFormate;
+
+    [[nodiscard]] std::vector<std::string> formate() const {
+        std::scoped_lock const lock(mutex);
+        return unbekannteFormate;
+    }
+};
+
+Pluginfehler::Pluginfehler() : protokoll_(std::make_shared<Protokoll>()) {
+    logger::setCallback([protokoll = protokoll_](logger::Entry const& zeile) {
+        if (zeile.level != logger::Level::Report || !zeile.text.starts_with(kUnbekanntesFormat)) {
+            return;
+        }
+        std::scoped_lock const lock(protokoll->mutex);
+        protokoll->unbekannteFormate.emplace_back(zeile.text.substr(kUnbekanntesFormat.size()));
+    });
+}
+
+Pluginfehler::~Pluginfehler() {
+    logger::setCallback({});
+}
+
+std::vector<std::string> Pluginfehler::meldungen(data::SteuerfallListe const& faelle,
+                                                 std::exception_ptr const& ausnahme) const {
+    auto const bisher = protokoll_->formate();
+    std::optional<Ausnahme> const geworfen =
+        ausnahme ? std::optional(ausnahmeAus(ausnahme)) : std::nullopt;
+    std::vector<std::string> meldungen;
+    if (faelle.empty() || (bisher.empty() && !geworfen)) return meldungen;
+
+    // The library gives the delivery to the plug-in of its first case, and the log names no field.
+    // So each field that the cases fill is checked again with the plug-in's format, and a field
+    // whose check logs or throws what the validation did is named.
+    auto const& id = (*faelle.begin())->getSteuerFallId();
+    std::unique_ptr<service::ZElKUfaVzDatenService const> const daten(
+        service::getUfaVzDatenService(id.unterfallart, id.veranlagungszeitraum));
+    auto const jahr = std::to_string(id.veranlagungszeitraum.jahr);
+    std::set<std::string> gesehen, benannteFormate;
+    bool ausnahmeBenannt = false;
+    auto const pruefeFeld = [&](SteuerFallFeldWerteIterator const& stelle) {
+        data::KennzahlMetaInformation feld;
+        if (!daten->getKennzahlMetaInformationen(stelle.getFeldSchluessel(), feld) ||
+            !feld.format || !gesehen.insert(stelle.getFeldName()).second) {
+            return;
+        }
+        auto const vorher = protokoll_->formate().size();
+        try {
+            std::unique_ptr<zelkbasis::FeldFormatValidator> const validator(
+                feld.format->getValidator());
+            (void)validator->pruefeFormat(stelle.getWert(), jahr);
+        } catch (...) {
+            auto const* muster =
+                dynamic_cast<zelkbasis::FeldFormatString const*>(feld.format.get());
+            if (geworfen && muster != nullptr &&
+                ausnahmeAus(std::current_exception()) == *geworfen) {
+                meldungen.push_back(unuebersetzbaresMuster(id, stelle.getFeldName(),
+                                                           muster->getMuster(), geworfen->text));
+                ausnahmeBenannt = true;
+            }
+        }
+        auto const formate = protokoll_->formate();
+        if (formate.size() == vorher || std::ranges::count(bisher, formate.back()) == 0) return;
+        meldungen.push_back(unbekanntesFormat(id, stelle.getFeldName(), formate.back()));
+        benannteFormate.insert(formate.back());
+    };
+    for (auto const* fall : faelle) {
+        if (!daten) break;
+        for (auto& stelle = *fall->getFeldWerteIterator(); stelle.istGueltig(); stelle.next()) {
+            pruefeFeld(stelle);
+        }
+    }
+    for (auto const& name : std::set(bisher.begin(), bisher.end())) {
+        if (!benannteFormate.contains(name)) meldungen.push_back(unbekanntesFormat(id, name));
+    }
+    if (geworfen && !ausnahmeBenannt) {
+        meldungen.push_back(
+            pruefe::ausnahme(id, geworfen->typ != nullptr ? geworfen->text.c_str() : nullptr));
+    }
+    return meldungen;
+}
+
+}  // namespace pruefe
