@@ -31,5 +31,9 @@ int main() {
         // The plug-in's rules may throw, and then the case is not checked.
         std::cerr << zelkutil::latin9ToUtf8(fehler.what()) << '\n';
         return 4;
+    } catch (...) {
+        // Also what is no std::exception.
+        std::cerr << "Das Plug-in bricht mit einer Ausnahme ab, die keine std::exception ist.\n";
+        return 4;
     }
 }
