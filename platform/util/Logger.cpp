@@ -186,6 +186,16 @@ private:
     std::atomic<bool> open_ = false;
 };
 
+/// Made on first use and never destroyed, like `immortal`, for the log is written while the process
+/// exits. `made` tells the call that made them.
+Destinations& destinations(bool* made = nullptr) {
+    static Destinations* const object = [made] {
+        if (made != nullptr) *made = true;
+        return new Destinations;
+    }();
+    return *object;
+}
+
 struct Loggers {
     std::mutex mutex;
     std::map<std::string, std::unique_ptr<Logger>, std::less<>> byCategory;
@@ -194,19 +204,22 @@ struct Loggers {
 }  // namespace
 
 void applySettings() {
-    immortal<Destinations>().applySettings();
+    bool made = false;
+    auto& all = destinations(&made);
+    // Made just now, they have read the settings already, and named a file that cannot be opened.
+    if (!made) all.applySettings();
 }
 
 std::string_view levelName() {
-    return nameOf(immortal<Destinations>().level());
+    return nameOf(destinations().level());
 }
 
 void setCallback(std::function<void(Entry const&)> callback) {
-    immortal<Destinations>().setCallback(std::move(callback));
+    destinations().setCallback(std::move(callback));
 }
 
 bool isEnabled(Level level) noexcept {
-    return immortal<Destinations>().accept(level);
+    return destinations().accept(level);
 }
 
 Logger::Logger(std::string_view category) : category_(toLine(category)) {}
@@ -238,7 +251,7 @@ void Logger::log(std::string_view source, int sourceCode, std::string_view text,
 void Logger::write(Level level, std::string_view prefix, std::string_view text) const noexcept {
     if (!isEnabled(level)) return;
     ignoringFailure([&] {
-        immortal<Destinations>().write({level, category_, std::string(prefix) + toLine(text)});
+        destinations().write({level, category_, std::string(prefix) + toLine(text)});
     });
 }
 

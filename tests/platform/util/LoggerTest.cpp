@@ -63,8 +63,6 @@ TEST(Logger, NamesAFileThatCannotBeWrittenOnceAndMakesNoFolder) {
         {dir.path(), "öffnen"},
         {"/dev/full", "schreiben"},
     };
-    // The log reads its settings once more when it is first used.
-    (void)isEnabled(Level::Error);
     for (auto const& [path, failure] : cases) {
         internal::CaptureStderr();
         {
