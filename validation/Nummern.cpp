@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <concepts>
-#include <numeric>
 #include <vector>
 
 #include "casedata/Index.h"
@@ -52,15 +51,18 @@ struct Belegung {
     std::string const& feldkennung;
 };
 
-/// The numbers from `erste` to `letzte` that a walk stops at. `belegte` gives the numbers that hold
-/// values, and is asked only to cut a gap short.
-Nummern stationen(std::uint32_t erste, std::uint32_t letzte, Luecken luecken,
-                  std::invocable auto const& belegte) {
-    if (letzte < erste) return {};
+/// Hands `besuche` the numbers from `erste` to `letzte` that a walk stops at, in ascending order.
+/// `belegte` gives the numbers that hold values, and is asked only to cut a gap short; then just
+/// the stops beside them are listed. Otherwise each number is counted, wide enough to pass `kAlle`,
+/// so that a host's bound of `kAlle` ends the walk and takes no memory.
+void stationen(std::uint32_t erste, std::uint32_t letzte, Luecken luecken,
+               std::invocable auto const& belegte, auto const& besuche) {
+    if (letzte < erste) return;
     if (luecken == Luecken::Besuchen) {
-        Nummern alle(letzte - erste + 1);
-        std::iota(alle.begin(), alle.end(), erste);
-        return alle;
+        for (std::uint64_t nummer = erste; nummer <= letzte; ++nummer) {
+            besuche(static_cast<std::uint32_t>(nummer));
+        }
+        return;
     }
     Nummern nummern{erste};
     for (auto const belegt : belegte()) {
@@ -68,7 +70,7 @@ Nummern stationen(std::uint32_t erste, std::uint32_t letzte, Luecken luecken,
     }
     std::ranges::sort(nummern);
     nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
-    return nummern;
+    for (auto const nummer : nummern) besuche(nummer);
 }
 
 }  // namespace
@@ -86,26 +88,22 @@ void durchlaufe(SteuerFallFeldWerte const& werte, std::string const& feldkennung
     auto const beiVordrucken = mitIndex && !auswahl.zeilenIndex ? Luecken::Abkuerzen : beiZeilen;
     auto const beiUsbs = mitIndex && !auswahl.lfNrVordruck ? Luecken::Abkuerzen : beiVordrucken;
 
-    auto const usbs = [&] {
-        if (auswahl.usb) return Nummern{*auswahl.usb};
-        return stationen(0, werte.getMaxUSB(feldkennung), beiUsbs, [&] { return belegung.usbs(); });
+    auto const imUsb = [&](std::uint32_t usb) {
+        auto const imVordruck = [&](std::uint32_t lfNr) {
+            auto const inZeile = [&](std::uint32_t zeile) { besuche({usb, lfNr, zeile}); };
+            if (auswahl.zeilenIndex) return inZeile(*auswahl.zeilenIndex);
+            stationen(
+                1, werte.getMaxZeilenIndex(usb, feldkennung, lfNr), beiZeilen,
+                [&] { return belegung.zeilen(usb, lfNr); }, inZeile);
+        };
+        if (auswahl.lfNrVordruck) return imVordruck(*auswahl.lfNrVordruck);
+        stationen(
+            1, werte.getMaxLfNrVordruck(usb, feldkennung), beiVordrucken,
+            [&] { return belegung.vordrucke(usb); }, imVordruck);
     };
-    auto const vordrucke = [&](std::uint32_t usb) {
-        if (auswahl.lfNrVordruck) return Nummern{*auswahl.lfNrVordruck};
-        return stationen(1, werte.getMaxLfNrVordruck(usb, feldkennung), beiVordrucken,
-                         [&] { return belegung.vordrucke(usb); });
-    };
-    auto const zeilen = [&](std::uint32_t usb, std::uint32_t lfNr) {
-        if (auswahl.zeilenIndex) return Nummern{*auswahl.zeilenIndex};
-        return stationen(1, werte.getMaxZeilenIndex(usb, feldkennung, lfNr), beiZeilen,
-                         [&] { return belegung.zeilen(usb, lfNr); });
-    };
-
-    for (auto const usb : usbs()) {
-        for (auto const lfNr : vordrucke(usb)) {
-            for (auto const zeile : zeilen(usb, lfNr)) besuche({usb, lfNr, zeile});
-        }
-    }
+    if (auswahl.usb) return imUsb(*auswahl.usb);
+    stationen(
+        0, werte.getMaxUSB(feldkennung), beiUsbs, [&] { return belegung.usbs(); }, imUsb);
 }
 
 }  // namespace zelk

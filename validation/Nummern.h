@@ -60,7 +60,8 @@ inline constexpr auto kExistenzLevel = logger::Level::Debug;
 }
 
 /// Visits the selected positions in ascending order. An object of a class that is not the library's
-/// own has each of them visited, whatever `luecken` says.
+/// own has each of them visited, whatever `luecken` says. The numbers are counted, not stored, so a
+/// bound as high as `kAlle` costs a step for each number, but no memory.
 void durchlaufe(SteuerFallFeldWerte const& werte, std::string const& feldkennung,
                 Auswahl const& auswahl, Luecken luecken,
                 std::function<void(FeldPosition const&)> const& besuche);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -11,6 +13,8 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -421,6 +425,172 @@ TEST_F(AbgeleiteteFaelle, ADerivedClassThatChangesNothingAnswersAsTheLibrarysOwn
         }
     }
 }
+
+/// A host's case of two amounts in field "A" that names a bound far above them: `kAlle` as the
+/// highest sub-area of every field, or a highest line in the hundreds of millions. A walk asks each
+/// place up to such a bound, so past its values the case answers as its store would, but without
+/// asking it: the walk's own steps then set the time.
+class WeiteGrenzen final : public data::erkl::impl::ZelkErklSteuerfallMem {
+public:
+    /// Where its values stand.
+    static constexpr FeldPosition kBelegt{0, 1, 2};
+    /// The bounds that it names in place of the store's.
+    struct Grenzen {
+        std::optional<std::uint32_t> usb = {};
+        std::optional<std::uint32_t> zeile = {};
+    };
+
+    WeiteGrenzen(SteuerFallId const& id, Grenzen grenzen)
+        : ZelkErklSteuerfallMem(id), grenzen_(grenzen) {
+        fuelle(*this);
+    }
+
+    /// 400.25 and 92.25 at the lines of `kBelegt`, and their sum in field "B".
+    static void fuelle(SteuerFallFeldWerte& fall) {
+        for (auto const& [key, wert] :
+             {std::pair{FeldSchluessel(0, "A", 1, 1), ZelkNumber(40025, 100)},
+              std::pair{FeldSchluessel(0, "A", 1, 2), ZelkNumber(9225, 100)},
+              std::pair{FeldSchluessel(0, "B", 1, 1), ZelkNumber(985, 2)}}) {
+            ASSERT_TRUE(fall.put(key, wert, false));
+        }
+    }
+
+    using ZelkErklSteuerfallMem::existiertFeld;
+    using ZelkErklSteuerfallMem::getMaxLfNrVordruck;
+    using ZelkErklSteuerfallMem::getMaxZeilenIndex;
+    using ZelkErklSteuerfallMem::getNumber;
+    using ZelkErklSteuerfallMem::getWert;
+    using ZelkErklSteuerfallMem::operator=;
+
+    [[nodiscard]] std::uint32_t getMaxUSB(std::string const& feldkennung) const override {
+        return grenzen_.usb ? *grenzen_.usb : ZelkErklSteuerfallMem::getMaxUSB(feldkennung);
+    }
+    [[nodiscard]] std::uint32_t getMaxLfNrVordruck(std::uint32_t usb,
+                                                   std::string const& feldkennung) const override {
+        if (usb > kBelegt.usb) return 0;
+        return ZelkErklSteuerfallMem::getMaxLfNrVordruck(usb, feldkennung);
+    }
+    [[nodiscard]] std::uint32_t getMaxZeilenIndex(std::uint32_t usb, std::string const& feldkennung,
+                                                  std::uint32_t lfNrVordruck) const override {
+        if (grenzen_.zeile) return *grenzen_.zeile;
+        return ZelkErklSteuerfallMem::getMaxZeilenIndex(usb, feldkennung, lfNrVordruck);
+    }
+    std::string const& getWert(bool& gefunden, std::uint32_t usb, std::string const& feldkennung,
+                               std::uint32_t lfNrVordruck,
+                               std::uint32_t zeilenIndex) const override {
+        if (!leer(zeilenIndex)) {
+            return ZelkErklSteuerfallMem::getWert(gefunden, usb, feldkennung, lfNrVordruck,
+                                                  zeilenIndex);
+        }
+        gefunden = false;
+        return kKeinText;
+    }
+    ZelkNumber const& getNumber(bool& gefunden, std::uint32_t usb, std::string const& feldkennung,
+                                std::uint32_t lfNrVordruck,
+                                std::uint32_t zeilenIndex) const override {
+        if (!leer(zeilenIndex)) {
+            return ZelkErklSteuerfallMem::getNumber(gefunden, usb, feldkennung, lfNrVordruck,
+                                                    zeilenIndex);
+        }
+        gefunden = false;
+        return kKeineZahl;
+    }
+    [[nodiscard]] bool existiertFeld(std::uint32_t usb, std::string const& feldkennung,
+                                     std::uint32_t lfNrVordruck,
+                                     std::uint32_t zeilenIndex) const override {
+        return !leer(zeilenIndex) &&
+               ZelkErklSteuerfallMem::existiertFeld(usb, feldkennung, lfNrVordruck, zeilenIndex);
+    }
+
+private:
+    static inline std::string const kKeinText;
+    static inline ZelkNumber const kKeineZahl{0, 1};
+
+    /// A line past the values, up to the named bound.
+    [[nodiscard]] bool leer(std::uint32_t zeile) const {
+        return zeile > kBelegt.zeilenIndex && zeile <= grenzen_.zeile.value_or(0);
+    }
+
+    Grenzen grenzen_;
+};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELK_MIT_ASAN
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ZELK_MIT_ASAN
+#endif
+
+/// AddressSanitizer reserves terabytes of address space for its shadow memory, so that no limit of
+/// it can stand; and with the other sanitizers each step of a walk takes ten times as long.
+#ifdef ZELK_MIT_ASAN
+constexpr bool kMitAsan = true;
+#else
+constexpr bool kMitAsan = false;
+#endif
+
+TEST_F(AbgeleiteteFaelle, AHighestSubAreaOfKAlleIsWalkedToItsEnd) {
+    if (kMitAsan) GTEST_SKIP() << "2^32 sub-areas take more than ten minutes under the sanitizers";
+    WeiteGrenzen const weit(id, {.usb = kAlle});
+    EXPECT_EQ(summe(weit, Keys("A"), kJeder, kAlle, kAlle).toString(), "985/2");
+}
+
+/// A sum or count over field "A" that walks its lines, as a text, and what it gives. Its case names
+/// a highest line so high that storing a number for each line, as a walk did, takes more than a
+/// GiB.
+struct Frage {
+    char const* name;
+    std::string (*stelle)(SteuerFallFeldWerte const& werte);
+    char const* antwort;
+    std::uint32_t hoechsteZeile;
+};
+
+void PrintTo(Frage const& frage, std::ostream* os) {
+    *os << frage.name;
+}
+
+/// Ends the process with 0 when `stelle` answers `antwort` within a GiB of address space.
+[[noreturn]] void antworteInEinemGiB(SteuerFallFeldWerte const& werte,
+                                     std::string (*stelle)(SteuerFallFeldWerte const&),
+                                     std::string const& antwort) {
+    if (!kMitAsan) {
+        rlimit const gib{rlim_t{1} << 30, rlim_t{1} << 30};
+        if (setrlimit(RLIMIT_AS, &gib) != 0) std::exit(2);
+    }
+    auto const ist = stelle(werte);
+    std::cerr << ist;
+    std::exit(ist == antwort ? 0 : 1);
+}
+
+class WeitGezaehlteZeilen : public AbgeleiteteFaelle, public testing::WithParamInterface<Frage> {};
+
+TEST_P(WeitGezaehlteZeilen, AnswerAsWithTheirTrueBoundsWithinAGiB) {
+    auto const& [name, stelle, antwort, hoechsteZeile] = GetParam();
+    data::erkl::impl::ZelkErklSteuerfallMem eigener(id);
+    WeiteGrenzen::fuelle(eigener);
+    ASSERT_EQ(stelle(eigener), antwort);
+
+    // Without a limit, the bound costs only time.
+    WeiteGrenzen const weit(id, {.zeile = kMitAsan ? hoechsteZeile / 100 : hoechsteZeile});
+    EXPECT_EXIT(antworteInEinemGiB(weit, stelle, antwort), testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AbgeleiteteFaelle, WeitGezaehlteZeilen,
+    testing::Values(
+        // 4 bytes for each line
+        Frage{"summe",
+              [](SteuerFallFeldWerte const& werte) {
+                  return summe(werte, Keys("A"), kJeder, kAlle, kAlle).toString();
+              },
+              "985/2", 300'000'000},
+        Frage{"getAnzahl",
+              [](SteuerFallFeldWerte const& werte) {
+                  return std::to_string(getAnzahl(werte, Keys("A"), kJeder, kAlle, kAlle));
+              },
+              "2", 300'000'000}),
+    [](testing::TestParamInfo<Frage> const& frage) { return std::string(frage.param.name); });
 
 }  // namespace
 }  // namespace zelk::test
