@@ -218,16 +218,28 @@ bool liegtZwischen(std::int64_t anzahl, std::int64_t min, std::int64_t max) {
     return anzahl >= min && (max < 0 || anzahl <= max);
 }
 
-/// The lines in which a summand may stand.
+/// The lines in which a summand stands. Only these are kept, for a host's case may name far more
+/// lines than it fills.
 std::set<std::uint32_t> summandenZeilen(SteuerFallFeldWerte const& werte,
                                         FeldSchluesselListe const& keys, std::uint32_t lfNrVordruck,
                                         Zeilenbereich const& bereich) {
+    auto const haeltSummanden = [&](std::uint32_t zeile) {
+        return std::ranges::any_of(keys, [&](FeldSchluessel const& key) {
+            bool gefunden = false;
+            static_cast<void>(werte.getNumber(gefunden, key.Feldkennung, lfNrVordruck, zeile));
+            return gefunden;
+        });
+    };
     std::set<std::uint32_t> zeilen;
     for (auto const& key : keys) {
-        durchlaufe(werte, key.Feldkennung, auswahlOhneUSB(lfNrVordruck, kAlle), Luecken::Abkuerzen,
-                   [&](FeldPosition const& ort) {
-                       if (bereich.enthaelt(ort.zeilenIndex)) zeilen.insert(ort.zeilenIndex);
-                   });
+        durchlaufe(
+            werte, key.Feldkennung, auswahlOhneUSB(lfNrVordruck, kAlle), Luecken::Abkuerzen,
+            [&](FeldPosition const& ort) {
+                auto const zeile = ort.zeilenIndex;
+                if (bereich.enthaelt(zeile) && !zeilen.contains(zeile) && haeltSummanden(zeile)) {
+                    zeilen.insert(zeile);
+                }
+            });
     }
     return zeilen;
 }

@@ -589,7 +589,15 @@ INSTANTIATE_TEST_SUITE_P(
               [](SteuerFallFeldWerte const& werte) {
                   return std::to_string(getAnzahl(werte, Keys("A"), kJeder, kAlle, kAlle));
               },
-              "2", 300'000'000}),
+              "2", 300'000'000},
+        // A node of an ordered set for each line
+        Frage{"checkSummeNichtKorrektBerechnet",
+              [](SteuerFallFeldWerte const& werte) {
+                  bool const falsch =
+                      checkSummeNichtKorrektBerechnet(werte, "B", Keys("A"), 1, 1, kAlle);
+                  return std::string(falsch ? "true" : "false");
+              },
+              "false", 30'000'000}),
     [](testing::TestParamInfo<Frage> const& frage) { return std::string(frage.param.name); });
 
 }  // namespace
