@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages_of() {
     case $1 in
-    build) echo g++ cmake ninja-build libboost-dev libboost-regex-dev libfmt-dev libspdlog-dev ;;
-    test) echo libgtest-dev libgmock-dev pkgconf ;;
+    # pkgconf gives the pkg-config that links a host with the installed library.
+    build) echo g++ cmake ninja-build libboost-dev libboost-regex-dev libfmt-dev libspdlog-dev pkgconf ;;
+    test) echo libgtest-dev libgmock-dev ;;
     clang) echo clang libclang-rt-dev llvm ;;
     lint) echo clang-format clang-tidy jq ;;
     bench) echo libbenchmark-dev libktoblzcheck1-dev ;;
