@@ -262,6 +262,7 @@ std::string SteuerFallFeldWerteMem::toString() const {
 
 bool SteuerFallFeldWerteMem::markiereVordruck(FeldWerteInfo const* info, std::uint32_t usb,
                                               std::uint32_t lfNrVordruck) {
+    // The store passes its own fields; a host, which sees no field's class, can pass only null.
     if (info == nullptr) return false;
     auto const& vordruck = info->getVordruckId(datenService_.get());
     if (!vordruck.gueltig) return false;
