@@ -313,18 +313,41 @@ TEST_F(Installation, SystemCheckEndsWithTheLabelsOnRequest) {
                   std::string(56, '~'), wide}));
 }
 
-// A plug-in that the system's loader maps past the end of its file kills the process that loads it,
-// so each system check runs in a process of its own.
-TEST_F(Installation, SystemCheckGoesOnBesideAPluginCutShort) {
+// A plug-in that the system's loader maps past the end of its file, or whose headers contradict
+// each other, kills the process that loads it, so each system check runs in a process of its own.
+TEST_F(Installation, SystemCheckGoesOnBesideADamagedPlugin) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     installLibrary(kern[0]);
     installPlugin();
     auto const plugin = zelkutil::readBinaryFromFile(DIAGNOSTICS_PLUGIN).value();
-    for (auto const& [schaden, abschnitte] :
-         {std::pair("no section table", test::SectionTable::Gone),
-          std::pair("section table at 0", test::SectionTable::OffsetGone)}) {
-        home.write("plugins/halb.so", test::withDamagedSectionTable(plugin, abschnitte)
-                                          .substr(0, test::halfOfTheSegments(plugin)));
+    auto const halb = [&plugin](test::SectionTable abschnitte) {
+        return test::withDamagedSectionTable(plugin, abschnitte)
+            .substr(0, test::halfOfTheSegments(plugin));
+    };
+    std::string const unvollstaendig = "Die Datei ist keine vollständige Bibliothek\\.";
+    auto const widerspruch = [](std::string const& kopf) {
+        return "Die Kopfdaten der Bibliothek widersprechen sich \\(" + kopf + "\\)\\.";
+    };
+    using enum test::Contradiction;
+    struct Case {
+        char const* schaden;
+        std::string kopie;
+        std::string grund;
+    };
+    for (auto const& [schaden, kopie, grund] : {
+             Case{"no section table", halb(test::SectionTable::Gone), unvollstaendig},
+             Case{"section table at 0", halb(test::SectionTable::OffsetGone), unvollstaendig},
+             Case{"dynamic outside", test::withContradiction(plugin, DynamicOutsideEverySegment),
+                  widerspruch("PT_DYNAMIC")},
+             Case{"relro of 2^63", test::withContradiction(plugin, RelroOfHalfTheAddressSpace),
+                  widerspruch("PT_GNU_RELRO")},
+             Case{"more file than memory", test::withContradiction(plugin, MoreFileThanMemory),
+                  widerspruch("PT_LOAD")},
+             Case{"end wraps", test::withContradiction(plugin, EndWraps), widerspruch("PT_LOAD")},
+             Case{"overlapping", test::withContradiction(plugin, OverlappingSegments),
+                  widerspruch("PT_LOAD")},
+         }) {
+        home.write("plugins/halb.so", kopie);
         auto const pruefeSystem = [] {
             test::LogCapture const log("error");
             std::cerr << basis::makeSystemCheck(false) << '\n';
@@ -336,9 +359,9 @@ TEST_F(Installation, SystemCheckGoesOnBesideAPluginCutShort) {
         };
         EXPECT_EXIT(
             pruefeSystem(), testing::ExitedWithCode(0),
-            MatchesRegex("0\nPlugin [^\n]*/plugins/halb\\.so wurde nicht geladen: Die Datei "
-                         "ist keine vollständige Bibliothek\\.\n     Datei: gewerbe, "
-                         "Fileversion: 10\\.1\\.0\\.0, Produktversion: 2\\.0\\.0\\.1\n"))
+            MatchesRegex("0\nPlugin [^\n]*/plugins/halb\\.so wurde nicht geladen: " + grund +
+                         "\n     Datei: gewerbe, Fileversion: 10\\.1\\.0\\.0, "
+                         "Produktversion: 2\\.0\\.0\\.1\n"))
             << schaden;
     }
 }

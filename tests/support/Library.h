@@ -1,7 +1,8 @@
 #pragma once
 
 /// @file
-/// Library files damaged as copying and stripping tools leave them.
+/// Library files damaged as copying and stripping tools leave them, or as bits that flip on the
+/// way.
 
 #include <cstddef>
 #include <string>
@@ -19,5 +20,30 @@ enum class SectionTable {
 
 /// The length at which a library of this machine's kind holds half of what the loader maps of it.
 [[nodiscard]] std::size_t halfOfTheSegments(std::string const& library);
+
+/// Headers of a library that contradict each other, each of them the system's loader's death.
+enum class Contradiction {
+    DynamicOutsideEverySegment,
+    RelroOfHalfTheAddressSpace,  ///< 2^63 bytes
+    MoreFileThanMemory,          ///< a segment's file bytes exceed its memory
+    EndWraps,                    ///< a segment's memory ends past the highest address
+    OverlappingSegments,
+    DynamicWithoutEnd,  ///< no end entry among the dynamic entries
+    RelocationsWithoutEntrySize,
+    NeededNameOutsideTheStrings,
+    InitialisersOutsideEverySegment,
+    ProgramHeadersElsewhere,  ///< PT_PHDR names other bytes than the program header table
+    ThreadDataAboveItsBlock,  ///< PT_TLS with more file bytes than memory
+    PropertiesOutsideEverySegment,
+};
+
+/// A library of this machine's kind with two of its headers at odds.
+[[nodiscard]] std::string withContradiction(std::string library, Contradiction contradiction);
+
+/// What makes a library one for another machine.
+enum class OtherMachine { Class32, BigEndian, Processor };
+
+/// A library of this machine's kind, marked as one of another.
+[[nodiscard]] std::string forOtherMachine(std::string library, OtherMachine machine);
 
 }  // namespace zelk::test

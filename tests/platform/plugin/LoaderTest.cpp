@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// The name of the plug-in that serves a sub-case in 2011, as its service tells it.
 std::string anbieterVon(std::int32_t ufa) {
@@ -94,11 +96,36 @@ TEST(PluginLoader, LeavesOutABrokenFileWithOneErrorLine) {
     EXPECT_EQ(anbieterVon(30), "");
 }
 
-// The system's loader maps what the headers promise and dies of a bus error where it touches a page
-// past the end of the file, so each folder is loaded in a process of its own.
-TEST(PluginLoader, RefusesALibraryThatLacksWhatTheSystemWouldMap) {
+std::string const& goodPlugin() {
+    static auto const good = zelkutil::readBinaryFromFile(PLUGIN_DIR "/good.so").value();
+    return good;
+}
+
+/// Loads a folder of the good plug-in and a damaged copy in a process of its own, since the
+/// system's loader may die of the copy, and expects the copy alone to be left out for `grund`.
+void erwarteAbgelehnt(std::string const& kopie, std::string const& grund) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto const good = zelkutil::readBinaryFromFile(PLUGIN_DIR "/good.so").value();
+    auto const ladeOrdner = [&] {
+        test::TempHome const home;
+        home.write("plugins/good.so", goodPlugin());
+        home.write("plugins/kopie.so", kopie);
+        test::LogCapture const log;
+        for (auto const* plugin : ZElKPluginManager::getInstanz()->getRegistriertePlugins()) {
+            std::cerr << plugin->getName() << '\n';
+        }
+        for (auto const& zeile : log.lines(logger::Level::Error)) std::cerr << zeile << '\n';
+        std::exit(0);
+    };
+    auto const zeilen = [](std::string const& text) { return std::ranges::count(text, '\n'); };
+    EXPECT_EXIT(ladeOrdner(), testing::ExitedWithCode(0),
+                AllOf(StartsWith("good\nPlugin "), testing::ResultOf(zeilen, 2),
+                      EndsWith("/plugins/kopie.so wurde nicht geladen: " + grund + '\n')));
+}
+
+// The system's loader maps what the headers promise and dies of a bus error where it touches a page
+// past the end of the file.
+TEST(PluginLoader, RefusesALibraryThatLacksWhatTheSystemWouldMap) {
+    auto const& good = goodPlugin();
     auto const halb = test::halfOfTheSegments(good);
     struct Case {
         char const* schaden;
@@ -110,23 +137,35 @@ TEST(PluginLoader, RefusesALibraryThatLacksWhatTheSystemWouldMap) {
              Case{"halved, section table at 0", test::SectionTable::OffsetGone, halb},
              Case{"cut in the program headers", test::SectionTable::Gone, 100},
          }) {
-        auto const ladeOrdner = [&] {
-            test::TempHome const home;
-            home.write("plugins/good.so", good);
-            home.write("plugins/half.so",
-                       test::withDamagedSectionTable(good, fall.abschnitte).substr(0, fall.laenge));
-            test::LogCapture const log;
-            for (auto const* plugin : ZElKPluginManager::getInstanz()->getRegistriertePlugins()) {
-                std::cerr << plugin->getName() << '\n';
-            }
-            for (auto const& zeile : log.lines(logger::Level::Error)) std::cerr << zeile << '\n';
-            std::exit(0);
-        };
-        EXPECT_EXIT(
-            ladeOrdner(), testing::ExitedWithCode(0),
-            testing::MatchesRegex("good\nPlugin [^\n]*/plugins/half\\.so wurde nicht "
-                                  "geladen: Die Datei ist keine vollständige Bibliothek\\.\n"))
-            << fall.schaden;
+        SCOPED_TRACE(fall.schaden);
+        erwarteAbgelehnt(
+            test::withDamagedSectionTable(good, fall.abschnitte).substr(0, fall.laenge),
+            "Die Datei ist keine vollständige Bibliothek.");
+    }
+}
+
+// Each of these killed the process that loaded it, or would once the loader reads what they point
+// to, before the checks.
+TEST(PluginLoader, RefusesALibraryWhoseHeadersContradictEachOther) {
+    using enum test::Contradiction;
+    for (auto const& [widerspruch, kopf] : {
+             std::pair(DynamicOutsideEverySegment, "PT_DYNAMIC"),
+             std::pair(RelroOfHalfTheAddressSpace, "PT_GNU_RELRO"),
+             std::pair(MoreFileThanMemory, "PT_LOAD"),
+             std::pair(EndWraps, "PT_LOAD"),
+             std::pair(OverlappingSegments, "PT_LOAD"),
+             std::pair(DynamicWithoutEnd, "PT_DYNAMIC"),
+             std::pair(RelocationsWithoutEntrySize, "PT_DYNAMIC"),
+             std::pair(NeededNameOutsideTheStrings, "DT_STRTAB"),
+             std::pair(InitialisersOutsideEverySegment, "DT_INIT_ARRAY"),
+             std::pair(ProgramHeadersElsewhere, "PT_PHDR"),
+             std::pair(ThreadDataAboveItsBlock, "PT_TLS"),
+             std::pair(PropertiesOutsideEverySegment, "PT_GNU_PROPERTY"),
+         }) {
+        SCOPED_TRACE(static_cast<int>(widerspruch));
+        erwarteAbgelehnt(
+            test::withContradiction(goodPlugin(), widerspruch),
+            "Die Kopfdaten der Bibliothek widersprechen sich (" + std::string(kopf) + ").");
     }
 }
 

@@ -1,15 +1,19 @@
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
+#include <link.h>
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
 
 #include <zelk/util/Files.h>
+#include <zelk/util/Latin9.h>
 #include <zelk/util/SharedLib.h>
 #include <zelk/util/ZelkException.h>
 
+#include "tests/support/Library.h"
 #include "tests/support/Sandbox.h"
 
 namespace zelk::zelkutil {
@@ -101,6 +105,45 @@ TEST(SharedLib, DamagedFilesGiveNoVersionAndDoNotLoad) {
         EXPECT_FALSE(getSharedLibVersionInfo(path, version, version)) << bytes.size();
         EXPECT_EQ(version, "untouched");
         EXPECT_THROW(SharedLib{path}, exception::ZelkException) << bytes.size();
+    }
+}
+
+TEST(SharedLib, TellsWhyAFileIsNotLoaded) {
+    test::TempDir const dir;
+    auto const whole = *readBinaryFromFile(STAMPED_LIBRARY);
+    auto executable = whole;
+    executable[offsetof(ElfW(Ehdr), e_type)] = ET_EXEC;
+    using enum SharedLibMangel;
+    struct Case {
+        std::string bytes;
+        SharedLibMangel mangel;
+        std::string text;
+    };
+    for (auto const& fall : {
+             Case{whole.substr(0, 2000), Unvollstaendig,
+                  "Die Datei ist keine vollständige Bibliothek."},
+             Case{test::forOtherMachine(whole, test::OtherMachine::Class32), FremdeMaschine,
+                  "Die Datei ist eine Bibliothek für eine andere Maschine."},
+             Case{test::forOtherMachine(whole, test::OtherMachine::BigEndian).substr(0, 20),
+                  FremdeMaschine, "Die Datei ist eine Bibliothek für eine andere Maschine."},
+             Case{test::forOtherMachine(whole, test::OtherMachine::Processor), FremdeMaschine,
+                  "Die Datei ist eine Bibliothek für eine andere Maschine."},
+             Case{executable, VomSystemAbgelehnt, "cannot dynamically load executable"},
+         }) {
+        try {
+            SharedLib{dir.write("refused.so", fall.bytes)};
+            ADD_FAILURE() << fall.text;
+        } catch (SharedLibRefused const& refusal) {
+            EXPECT_EQ(refusal.getMangel(), fall.mangel) << fall.text;
+            EXPECT_THAT(latin9ToUtf8(refusal.getMessage()), testing::EndsWith(fall.text));
+        }
+    }
+    try {
+        SharedLib{dir / "absent.so"};
+        ADD_FAILURE();
+    } catch (SharedLibRefused const& refusal) {
+        EXPECT_EQ(refusal.getMangel(), Unlesbar);
+        EXPECT_EQ(refusal.getErrorcode(), ZELK_DATEI_FEHLT);
     }
 }
 
