@@ -1,4 +1,6 @@
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/util/Latin9.h>
@@ -8,6 +10,11 @@
 namespace {
 
 constexpr zelk::logger::Log kLog{"zelk.plugin.ZElKErweiterungsManager"};
+
+std::string dateiVon(ZElKPlugin const& plugin) {
+    auto const* bibliothek = plugin.getSharedLib();
+    return bibliothek != nullptr ? bibliothek->getName() : std::string();
+}
 
 }  // namespace
 
@@ -33,6 +40,10 @@ void ZElKErweiterungsManager::trageEin(Eintrag const& eintrag) {
                   "Plugin {} bietet sie bereits an."_latin9,
                   eintrag.plugin->getName(), static_cast<std::int32_t>(angebot.typ),
                   angebot.unterfallart.text, angebot.jahr, erster->plugin->getName());
+        std::scoped_lock const lock(mutex_);
+        uebergangen_.push_back({angebot.typ, angebot.unterfallart, angebot.jahr,
+                                eintrag.plugin->getName(), dateiVon(*eintrag.plugin),
+                                erster->plugin->getName(), dateiVon(*erster->plugin)});
         return;
     }
     std::scoped_lock const lock(mutex_);
@@ -85,6 +96,11 @@ ZElKDatensatzReaderErweiterung* ZElKErweiterungsManager::findeDatensatzReaderSer
 ZElKXPathMappingServiceErweiterung* ZElKErweiterungsManager::findeXPathMappingServiceErweiterung(
     Unterfallart const& ufa, Veranlagungszeitraum const& vz) const {
     return finde<ZElKXPathMappingServiceErweiterung>(ufa, vz);
+}
+
+std::vector<UebergangeneErweiterung> ZElKErweiterungsManager::getUebergangeneErweiterungen() const {
+    std::shared_lock const lock(mutex_);
+    return uebergangen_;
 }
 
 ZElKFADatenServiceErweiterung* ZElKErweiterungsManager::findeFADatenServiceErweiterung() const {

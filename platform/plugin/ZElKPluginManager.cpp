@@ -2,12 +2,13 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <zelk/plugin/ZElKPluginManager.h>
 #include <zelk/util/Einstellungen.h>
 #include <zelk/util/Files.h>
 #include <zelk/util/Latin9.h>
-#include <zelk/util/ZelkException.h>
+#include <zelk/util/SharedLib.h>
 
 #include "platform/util/Log.h"
 
@@ -21,36 +22,69 @@ constexpr zelk::logger::Log kLog{"zelk.plugin.ZElKPluginManager"};
 constexpr char kEinstiegspunkt[] = "zelk_plugin_einstieg";
 using Einstiegspunkt = ZelkPluginEinstieg const* (*)();
 
-[[noreturn]] void verwirf(std::string const& grund) {
-    throw zelk::exception::ZelkException(ZELK_ALLGEMEINER_FEHLER, grund);
+using Grund = AusgelassenePluginDatei::Grund;
+
+/// Why a file is left out, found by the manager itself.
+struct Ausschluss {
+    Grund grund;
+    std::string text;
+};
+
+Grund grundVon(SharedLibMangel mangel) {
+    switch (mangel) {
+    case SharedLibMangel::Unlesbar: return Grund::Unlesbar;
+    case SharedLibMangel::Unvollstaendig: return Grund::Unvollstaendig;
+    case SharedLibMangel::FremdeMaschine: return Grund::FremdeMaschine;
+    case SharedLibMangel::Widerspruechlich: return Grund::Widerspruechlich;
+    case SharedLibMangel::VomSystemAbgelehnt: break;
+    }
+    return Grund::VomSystemAbgelehnt;
+}
+
+SharedLib oeffne(std::string const& datei) {
+    try {
+        return SharedLib(datei);
+    } catch (SharedLibRefused const& fehler) {
+        throw Ausschluss{grundVon(fehler.getMangel()), fehler.getMessage()};
+    }
 }
 
 ZelkPluginEinstieg const& einstiegVon(SharedLib const& bibliothek) {
     auto const funktion = reinterpret_cast<Einstiegspunkt>(bibliothek.getSymbol(kEinstiegspunkt));
     auto const* einstieg = funktion != nullptr ? funktion() : nullptr;
-    if (einstieg == nullptr) verwirf(fmt::format("Der Einstiegspunkt {} fehlt.", kEinstiegspunkt));
+    if (einstieg == nullptr) {
+        throw Ausschluss{Grund::OhneEinstiegspunkt,
+                         fmt::format("Der Einstiegspunkt {} fehlt.", kEinstiegspunkt)};
+    }
     if (einstieg->schnittstellenVersion != ZElKPluginV1::kSchnittstellenVersion) {
-        verwirf(fmt::format("Schnittstellenversion {} statt {}.", einstieg->schnittstellenVersion,
-                            ZElKPluginV1::kSchnittstellenVersion));
+        throw Ausschluss{
+            Grund::FremdeSchnittstelle,
+            fmt::format("Schnittstellenversion {} statt {}.", einstieg->schnittstellenVersion,
+                        ZElKPluginV1::kSchnittstellenVersion)};
     }
     return *einstieg;
 }
 
-std::unique_ptr<ZElKPlugin> lade(std::string const& datei) {
-    auto const melde = [&datei](char const* grund) {
-        kLog.error("Plugin {} wurde nicht geladen: {}", nativeToLatin9(datei), grund);
+/// @param ausgelassen gets the file when it cannot serve.
+std::unique_ptr<ZElKPlugin> lade(std::string const& datei,
+                                 std::vector<AusgelassenePluginDatei>& ausgelassen) {
+    auto const melde = [&](Grund grund, std::string const& text) {
+        kLog.error("Plugin {} wurde nicht geladen: {}", nativeToLatin9(datei), text);
+        ausgelassen.push_back({datei, grund, text});
         return nullptr;
     };
     try {
-        SharedLib const bibliothek(datei);
+        auto const bibliothek = oeffne(datei);
         auto const& einstieg = einstiegVon(bibliothek);
         auto plugin = std::make_unique<ZElKPluginV1>(einstieg.name, bibliothek);
         einstieg.registriere(*plugin);
         return plugin;
+    } catch (Ausschluss const& ausschluss) {
+        return melde(ausschluss.grund, ausschluss.text);
     } catch (std::exception const& fehler) {
-        return melde(fehler.what());
+        return melde(Grund::RegistrierungGescheitert, fehler.what());
     } catch (...) {
-        return melde("Unbekannte Ausnahme.");
+        return melde(Grund::RegistrierungGescheitert, "Unbekannte Ausnahme.");
     }
 }
 
@@ -83,7 +117,13 @@ void ZElKPluginManager::meldeAn(PluginObserver& observer) {
 
 void ZElKPluginManager::ladeOrdner() {
     auto const ordner = concatPath(Einstellungen().basisHomeDir(), "plugins");
-    for (auto const& name : DirReader(ordner, "*.so").getFiles()) {
-        registriere(lade(getFullFilename(ordner, name)));
+    DirReader const inhalt(ordner, "*.so");
+    for (auto const& name : inhalt.getFiles()) {
+        registriere(lade(getFullFilename(ordner, name), ausgelassen_));
+    }
+    if (inhalt.getFehler()) {
+        std::string const text = "Der Ordner ist nicht lesbar.";
+        kLog.error("Der Plugin-Ordner {} wurde nicht gelesen: {}", nativeToLatin9(ordner), text);
+        ausgelassen_.push_back({ordner, Grund::OrdnerUnlesbar, text});
     }
 }

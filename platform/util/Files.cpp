@@ -107,10 +107,12 @@ std::optional<std::string> readBinaryFromFile(std::string_view path, std::size_t
 
 DirReader::DirReader(std::string const& folder, std::string const& pattern) {
     char const* const glob = pattern == "*.*" ? "*" : pattern.c_str();
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    fs::directory_iterator entry(folder, fehler_);
+    if (fehler_ == std::errc::no_such_file_or_directory) fehler_.clear();
+    for (fs::directory_iterator const end; entry != end; entry.increment(fehler_)) {
         std::string name = entry->path().filename();
-        bool const listed = entry->is_symlink(error) || entry->is_regular_file(error);
+        std::error_code ignored;
+        bool const listed = entry->is_symlink(ignored) || entry->is_regular_file(ignored);
         if (listed && fnmatch(glob, name.c_str(), 0) == 0) files_.push_back(std::move(name));
     }
     std::ranges::sort(files_);

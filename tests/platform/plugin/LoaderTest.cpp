@@ -9,7 +9,9 @@
 #include <zelk/FeldSchluessel.h>
 #include <zelk/plugin/ZElKErweiterungsManager.h>
 #include <zelk/util/Files.h>
+#include <zelk/util/Latin9.h>
 
+#include "tests/support/FakePlugin.h"
 #include "tests/support/Library.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
@@ -19,6 +21,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -43,6 +46,10 @@ struct Ladung {
         auto const good = zelkutil::readBinaryFromFile(home / "plugins/good.so").value();
         home.write("plugins/cut.so", good.substr(0, good.size() / 8));
         home.write("plugins/empty.so", "");
+        home.write("plugins/foreign.so", test::forOtherMachine(good, test::OtherMachine::Class32));
+        home.write("plugins/odd.so",
+                   test::withContradiction(good, test::Contradiction::DynamicOutsideEverySegment));
+        std::filesystem::create_symlink(home / "nowhere", home / "plugins/dangling.so");
         home.write("plugins/good.so.bak", good);
         home.write("plugins/old/good.so", good);
         home.write("good.so", good);
@@ -81,19 +88,65 @@ TEST(PluginLoader, LoadsThePluginFolderAloneInNameOrder) {
                 ElementsAre(testing::Field(&ZElKPlugin::LabelEintrag::label, "1.2")));
 }
 
-TEST(PluginLoader, LeavesOutABrokenFileWithOneErrorLine) {
+TEST(PluginLoader, LeavesOutABrokenFileWithOneErrorLineAndRemembersWhy) {
     auto const zeile = [](std::string const& datei, auto const& grund) {
         return AllOf(HasSubstr(geladen().ordner + datei + " wurde nicht geladen: "), grund);
     };
     EXPECT_THAT(
         geladen().fehler,
-        ElementsAre(zeile("cut.so", testing::_), zeile("empty.so", testing::_),
+        ElementsAre(zeile("cut.so", testing::_), zeile("dangling.so", testing::_),
+                    zeile("empty.so", testing::_), zeile("foreign.so", testing::_),
                     zeile("no_entry.so", EndsWith("Einstiegspunkt zelk_plugin_einstieg fehlt.")),
+                    zeile("odd.so", testing::_),
                     zeile("other_version.so", EndsWith("Schnittstellenversion 2 statt 1.")),
                     zeile("throws.so", EndsWith("Regeln fehlen")),
                     zeile("throws_int.so", EndsWith("Unbekannte Ausnahme.")),
                     zeile("unresolved.so", HasSubstr("nirgends"))));
     EXPECT_EQ(anbieterVon(30), "");
+
+    using enum AusgelassenePluginDatei::Grund;
+    auto const datei = [](std::string const& name, AusgelassenePluginDatei::Grund grund,
+                          auto const& text) {
+        return AllOf(Field(&AusgelassenePluginDatei::datei, geladen().ordner + name),
+                     Field(&AusgelassenePluginDatei::grund, grund),
+                     Field(&AusgelassenePluginDatei::text, text));
+    };
+    EXPECT_THAT(
+        ZElKPluginManager::getInstanz()->getAusgelasseneDateien(),
+        ElementsAre(
+            datei("cut.so", Unvollstaendig, "Die Datei ist keine vollständige Bibliothek."_latin9),
+            datei("dangling.so", Unlesbar, "Die Datei ist nicht lesbar."),
+            datei("empty.so", Unvollstaendig, testing::_),
+            datei("foreign.so", FremdeMaschine,
+                  "Die Datei ist eine Bibliothek für eine andere Maschine."_latin9),
+            datei("no_entry.so", OhneEinstiegspunkt,
+                  "Der Einstiegspunkt zelk_plugin_einstieg fehlt."),
+            datei("odd.so", Widerspruechlich,
+                  "Die Kopfdaten der Bibliothek widersprechen sich (PT_DYNAMIC)."),
+            datei("other_version.so", FremdeSchnittstelle, "Schnittstellenversion 2 statt 1."),
+            datei("throws.so", RegistrierungGescheitert, "Regeln fehlen"),
+            datei("throws_int.so", RegistrierungGescheitert, "Unbekannte Ausnahme."),
+            datei("unresolved.so", VomSystemAbgelehnt, HasSubstr("nirgends"))));
+}
+
+// A folder that does not exist holds no plug-in; one that cannot be read is named.
+TEST(PluginLoader, RemembersAPluginFolderThatCannotBeRead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto const ladeOrdner = [] {
+        test::TempHome const home;
+        home.write("plugins", "no folder");
+        test::LogCapture const log;
+        for (auto const& datei : ZElKPluginManager::getInstanz()->getAusgelasseneDateien()) {
+            std::cerr << datei.datei.substr(home.path().string().size()) << ' '
+                      << static_cast<int>(datei.grund) << ' ' << datei.text << '\n';
+        }
+        for (auto const& zeile : log.lines(logger::Level::Error)) std::cerr << zeile << '\n';
+        std::exit(0);
+    };
+    EXPECT_EXIT(ladeOrdner(), testing::ExitedWithCode(0),
+                testing::MatchesRegex("/plugins 8 Der Ordner ist nicht lesbar\\.\n"
+                                      "Der Plugin-Ordner [^\n]*/plugins wurde nicht gelesen: Der "
+                                      "Ordner ist nicht lesbar\\.\n"));
 }
 
 std::string const& goodPlugin() {
@@ -169,10 +222,31 @@ TEST(PluginLoader, RefusesALibraryWhoseHeadersContradictEachOther) {
     }
 }
 
-TEST(PluginLoader, KeepsTheFirstOfTwoPlugins) {
+TEST(PluginLoader, KeepsTheFirstOfTwoPluginsAndRemembersTheOther) {
     EXPECT_THAT(geladen().warnungen,
                 ElementsAre("Plugin late: Die Erweiterung vom Typ 4 für Ufa 10 und Jahr 2011 wird "
                             "übergangen, Plugin good bietet sie bereits an."));
+    EXPECT_EQ(anbieterVon(10), "good");
+
+    auto* const erweiterungen = ZElKErweiterungsManager::getInstanz();
+    auto const uebergangen = [](std::string const& plugin, std::string const& datei) {
+        return AllOf(Field(&UebergangeneErweiterung::typ, tag_erweiterung_typ::XPathMapping),
+                     Field(&UebergangeneErweiterung::unterfallart, Unterfallart(10)),
+                     Field(&UebergangeneErweiterung::jahr, 2011),
+                     Field(&UebergangeneErweiterung::plugin, plugin),
+                     Field(&UebergangeneErweiterung::datei, datei),
+                     Field(&UebergangeneErweiterung::vorrangPlugin, "good"),
+                     Field(&UebergangeneErweiterung::vorrangDatei, geladen().ordner + "good.so"));
+    };
+    EXPECT_THAT(erweiterungen->getUebergangeneErweiterungen(),
+                ElementsAre(uebergangen("late", geladen().ordner + "late.so")));
+
+    test::FakePlugin imCode(Unterfallart(10), 2011, "imCode");
+    imCode.biete([] { return std::unique_ptr<service::IXPathMappingService>(); });
+    imCode.installiere();
+    EXPECT_THAT(
+        erweiterungen->getUebergangeneErweiterungen(),
+        ElementsAre(uebergangen("late", geladen().ordner + "late.so"), uebergangen("imCode", "")));
     EXPECT_EQ(anbieterVon(10), "good");
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <zelk/util/export.h>
@@ -48,8 +49,13 @@ public:
     /// The bare names in byte order.
     [[nodiscard]] std::vector<std::string> getFiles() const { return files_; }
 
+    /// Why the folder could not be read to its end; none for a folder that does not exist, which
+    /// holds no files.
+    [[nodiscard]] std::error_code const& getFehler() const noexcept { return fehler_; }
+
 private:
     std::vector<std::string> files_;
+    std::error_code fehler_;
 };
 
 }  // namespace zelk::zelkutil
