@@ -1,4 +1,5 @@
-// Input: a library file, which lies in the home folder as the mandatory component.
+// Input: a library file, which lies in the home folder as the mandatory component, and whose
+// headers are checked as before loading.
 
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include <zelk/versionen.h>
 
 #include "fuzz/Fuzz.h"
+#include "platform/util/ElfImage.h"
 #include "tests/support/Sandbox.h"
 
 namespace zelk::fuzz {
@@ -32,6 +34,14 @@ void checkInventory(std::string const& name, std::string const& product, std::st
             "the only version is the highest");
 }
 
+/// What is checked before a library is loaded reads the same headers, and more of them.
+void checkHeaders(std::string const& path, bool versionsFound) {
+    zelkutil::ElfImage const image(path);
+    require(image.isReadable(), "the file is read");
+    require(!versionsFound || image.isComplete(), "only a complete file gives versions");
+    if (image.isComplete()) static_cast<void>(image.contradiction());
+}
+
 }  // namespace
 
 void run(Input input) {
@@ -42,11 +52,13 @@ void run(Input input) {
 
     std::string product = kUnknown;
     std::string file = kUnknown;
-    if (getSharedLibVersionInfo(name, product, file)) {
+    bool const found = getSharedLibVersionInfo(name, product, file);
+    if (found) {
         checkVersions(bytes, product, file);
     } else {
         require(product == kUnknown && file == kUnknown, "a failure leaves both texts alone");
     }
+    checkHeaders(path, found);
     checkInventory(name, product, file);
     std::filesystem::remove(path);  // overwriting it would wait for the disk
 }

@@ -1,0 +1,394 @@
+#include "platform/util/ElfImage.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zelk::zelkutil {
+namespace {
+
+constexpr int kClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+constexpr int kByteOrder = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
+#if defined(__x86_64__)
+constexpr auto kMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr auto kMachine = EM_AARCH64;
+#elif defined(__powerpc64__)
+constexpr auto kMachine = EM_PPC64;
+#elif defined(__riscv)
+constexpr auto kMachine = EM_RISCV;
+#elif defined(__s390x__)
+constexpr auto kMachine = EM_S390;
+#else
+#error "Name the ELF machine of this processor here."
+#endif
+
+using Segment = ElfW(Phdr);
+using Dynamic = ElfW(Dyn);
+using Tag = ElfW(Sxword);
+
+/// Dynamic entries are read in pieces of this many, since only the end entry tells how many.
+constexpr std::size_t kDynamicPiece = 64;
+
+/// A stretch of memory, as the headers give it.
+struct Span {
+    std::uint64_t begin;
+    std::uint64_t size;
+
+    [[nodiscard]] bool wraps() const noexcept {
+        return size > std::numeric_limits<std::uint64_t>::max() - begin;
+    }
+    [[nodiscard]] std::uint64_t end() const noexcept { return begin + size; }
+    /// @param outer does not wrap.
+    [[nodiscard]] bool within(Span const& outer) const noexcept {
+        return !wraps() && begin >= outer.begin && end() <= outer.end();
+    }
+};
+
+/// The memory that the loader reserves for a segment.
+Span memoryOf(Segment const& segment) {
+    return {segment.p_vaddr, segment.p_memsz};
+}
+
+/// The part of that memory which it fills from the file.
+Span imageOf(Segment const& segment) {
+    return {segment.p_vaddr, segment.p_filesz};
+}
+
+/// Dynamic entries that the loader reads, without looking, wherever the first is present.
+constexpr std::array<std::pair<Tag, Tag>, 8> kNeeded{{
+    {DT_RELA, DT_RELASZ},
+    {DT_RELA, DT_RELAENT},
+    {DT_RELR, DT_RELRSZ},
+    {DT_RELR, DT_RELRENT},
+    {DT_PLTREL, DT_JMPREL},
+    {DT_PLTREL, DT_PLTRELSZ},
+    {DT_INIT_ARRAY, DT_INIT_ARRAYSZ},
+    {DT_FINI_ARRAY, DT_FINI_ARRAYSZ},
+}};
+
+/// Values that the loader asserts, and so ends the process where they differ. Every 64-bit
+/// machine of this system relocates with addends.
+constexpr std::array<std::pair<Tag, ElfW(Xword)>, 3> kAsserted{{
+    {DT_RELAENT, sizeof(ElfW(Rela))},
+    {DT_RELRENT, sizeof(ElfW(Relr))},
+    {DT_PLTREL, DT_RELA},
+}};
+
+/// A table in memory that a dynamic entry points to, and the entry that gives its size, if any.
+struct Table {
+    Tag address;
+    Tag size;
+    std::string_view name;
+};
+
+/// The tables that the loader reads, writes or calls into while it loads and relocates the
+/// library, or when it unloads it.
+constexpr std::array kTables{
+    Table{DT_STRTAB, DT_STRSZ, "DT_STRTAB"},
+    Table{DT_SYMTAB, DT_NULL, "DT_SYMTAB"},
+    Table{DT_HASH, DT_NULL, "DT_HASH"},
+    Table{DT_GNU_HASH, DT_NULL, "DT_GNU_HASH"},
+    Table{DT_RELA, DT_RELASZ, "DT_RELA"},
+    Table{DT_RELR, DT_RELRSZ, "DT_RELR"},
+    Table{DT_JMPREL, DT_PLTRELSZ, "DT_JMPREL"},
+    Table{DT_PLTGOT, DT_NULL, "DT_PLTGOT"},
+    Table{DT_INIT, DT_NULL, "DT_INIT"},
+    Table{DT_FINI, DT_NULL, "DT_FINI"},
+    Table{DT_INIT_ARRAY, DT_INIT_ARRAYSZ, "DT_INIT_ARRAY"},
+    Table{DT_FINI_ARRAY, DT_FINI_ARRAYSZ, "DT_FINI_ARRAY"},
+    Table{DT_VERSYM, DT_NULL, "DT_VERSYM"},
+    Table{DT_VERDEF, DT_NULL, "DT_VERDEF"},
+    Table{DT_VERNEED, DT_NULL, "DT_VERNEED"},
+};
+
+/// Entries that name a text in the string table by its offset.
+constexpr std::array kNames{DT_NEEDED, DT_SONAME, DT_RPATH, DT_RUNPATH};
+
+/// The dynamic entries that matter here, as the loader keeps them: of two with one tag the later.
+/// Of the names it keeps the farthest, which it need compare only.
+class DynamicEntries {
+public:
+    void add(Dynamic const& entry) {
+        if (std::ranges::find(kNames, entry.d_tag) != kNames.end()) {
+            farthestName_ = std::max(farthestName_.value_or(0), entry.d_un.d_val);
+        } else if (matters(entry.d_tag)) {
+            values_[entry.d_tag] = entry.d_un.d_val;
+        }
+    }
+
+    [[nodiscard]] std::optional<ElfW(Xword)> value(Tag tag) const {
+        auto const found = values_.find(tag);
+        return found != values_.end() ? std::optional(found->second) : std::nullopt;
+    }
+    [[nodiscard]] bool has(Tag tag) const { return values_.contains(tag); }
+    [[nodiscard]] std::optional<ElfW(Xword)> farthestName() const noexcept { return farthestName_; }
+
+private:
+    static bool matters(Tag tag) {
+        auto const named = [tag](auto const& pair) {
+            return pair.first == tag || pair.second == tag;
+        };
+        return std::ranges::any_of(kNeeded, named) ||
+               std::ranges::any_of(kAsserted,
+                                   [tag](auto const& pair) { return pair.first == tag; }) ||
+               std::ranges::any_of(kTables, [tag](Table const& table) {
+                   return table.address == tag || table.size == tag;
+               });
+    }
+
+    std::map<Tag, ElfW(Xword)> values_;
+    std::optional<ElfW(Xword)> farthestName_;
+};
+
+/// The loader reserves one stretch from the first segment's start to the last one's end, maps
+/// each segment's file bytes into it and clears the rest of its memory.
+bool areMappable(std::vector<Segment> const& loads) {
+    for (std::size_t index = 0; index < loads.size(); ++index) {
+        auto const& segment = loads[index];
+        if (segment.p_filesz > segment.p_memsz || memoryOf(segment).wraps()) return false;
+        if (index > 0 && memoryOf(loads[index - 1]).end() > segment.p_vaddr) return false;
+    }
+    return true;
+}
+
+/// The loadable segment whose memory, or whose image of the file, holds a stretch of memory.
+Segment const* holder(std::vector<Segment> const& loads, Span memory,
+                      Span (*part)(Segment const&)) {
+    auto const found =
+        std::ranges::find_if(loads, [&](Segment const& load) { return memory.within(part(load)); });
+    return found != loads.end() ? &*found : nullptr;
+}
+
+/// The loader reads the tables that the dynamic entries point to without bounds.
+std::optional<std::string_view> contradictionOf(DynamicEntries const& entries,
+                                                std::vector<Segment> const& loads) {
+    for (auto const& [tag, needed] : kNeeded) {
+        if (entries.has(tag) && !entries.has(needed)) return "PT_DYNAMIC";
+    }
+    for (auto const& [tag, value] : kAsserted) {
+        if (entries.value(tag).value_or(value) != value) return "PT_DYNAMIC";
+    }
+    for (auto const& table : kTables) {
+        auto const address = entries.value(table.address);
+        if (!address) continue;
+        Span const memory{*address,
+                          table.size != DT_NULL ? entries.value(table.size).value_or(0) : 1};
+        if (!holder(loads, memory, memoryOf)) return table.name;
+    }
+    if (auto const name = entries.farthestName();
+        name && (!entries.has(DT_STRTAB) || *name >= entries.value(DT_STRSZ).value_or(0))) {
+        return "DT_STRTAB";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+RegularFile::RegularFile(std::string const& path)
+    : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    struct stat status {};
+    if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+        size_ = static_cast<std::uint64_t>(status.st_size);
+    } else {
+        release();
+    }
+}
+
+RegularFile::~RegularFile() {
+    release();
+}
+
+std::string RegularFile::read(std::uint64_t offset, std::size_t count) const {
+    auto const available = isOpen() && offset < size_ ? size_ - offset : 0;
+    std::string bytes(std::min<std::uint64_t>(count, available), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        auto const got = pread(descriptor_, bytes.data() + done, bytes.size() - done,
+                               static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+void RegularFile::release() noexcept {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = -1;
+}
+
+ElfImage::ElfImage(std::string const& path) : file_(path) {
+    auto const ident = file_.read(0, EI_NIDENT);
+    if (ident.size() < SELFMAG || ident.compare(0, SELFMAG, ELFMAG) != 0) return;
+    if (ident.size() > EI_DATA && (static_cast<unsigned char>(ident[EI_CLASS]) != kClass ||
+                                   static_cast<unsigned char>(ident[EI_DATA]) != kByteOrder)) {
+        foreign_ = true;
+        return;
+    }
+    auto const header = record<ElfW(Ehdr)>(0);
+    if (!header) return;
+    // A processor of its own does not keep its stamp from being read.
+    foreign_ = header->e_machine != kMachine;
+    if (header->e_shoff <= file_.size()) header_ = header;
+    if (header_) segments_ = programHeaders();
+}
+
+bool ElfImage::isComplete() const {
+    return header_ && holdsItsSegments() &&
+           (header_->e_shnum == 0 || section(header_->e_shnum - 1U));
+}
+
+std::optional<std::string_view> ElfImage::contradiction() const {
+    auto const loads = loadSegments();
+    if (!areMappable(loads)) return "PT_LOAD";
+    Segment const* dynamic = nullptr;
+    for (auto const& segment : *segments_) {
+        if (auto const fault = segmentContradiction(segment, loads)) return fault;
+        if (segment.p_type == PT_DYNAMIC && segment.p_filesz != 0) dynamic = &segment;
+    }
+    // The loader refuses a library without a dynamic segment by itself.
+    return dynamic != nullptr ? dynamicContradiction(*dynamic, loads) : std::nullopt;
+}
+
+std::string ElfImage::sectionText(std::string_view name, std::size_t longest) const {
+    auto const names = isComplete() ? section(header_->e_shstrndx) : std::nullopt;
+    if (!names) return {};
+    for (std::size_t index = 0; index < header_->e_shnum; ++index) {
+        auto const candidate = section(index);
+        if (!candidate) return {};
+        if (textIn(*names, candidate->sh_name, name.size()) == name) {
+            return textIn(*candidate, 0, longest);
+        }
+    }
+    return {};
+}
+
+template <typename Record>
+std::optional<Record> ElfImage::record(std::uint64_t offset) const {
+    auto const bytes = file_.read(offset, sizeof(Record));
+    if (bytes.size() < sizeof(Record)) return std::nullopt;
+    Record result;
+    std::memcpy(&result, bytes.data(), sizeof result);
+    return result;
+}
+
+std::optional<ElfImage::Section> ElfImage::section(std::size_t index) const {
+    return record<Section>(header_->e_shoff + index * sizeof(Section));
+}
+
+/// None when the file is cut inside the table. A table of records of another size is the loader's
+/// to refuse, which it does before it maps anything: it counts as empty.
+std::optional<std::vector<Segment>> ElfImage::programHeaders() const {
+    if (header_->e_phentsize != sizeof(Segment)) return std::vector<Segment>();
+    auto const length = header_->e_phnum * sizeof(Segment);
+    auto const table = file_.read(header_->e_phoff, length);
+    if (table.size() < length) return std::nullopt;
+    std::vector<Segment> segments(header_->e_phnum);
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        std::memcpy(&segments[index], table.data() + index * sizeof(Segment), sizeof(Segment));
+    }
+    return segments;
+}
+
+/// Whether the program header table and every loadable segment lie inside the file.
+bool ElfImage::holdsItsSegments() const {
+    return segments_ && std::ranges::all_of(*segments_, [this](Segment const& segment) {
+               return segment.p_type != PT_LOAD ||
+                      (segment.p_offset <= file_.size() &&
+                       segment.p_filesz <= file_.size() - segment.p_offset);
+           });
+}
+
+std::vector<Segment> ElfImage::loadSegments() const {
+    std::vector<Segment> loads;
+    std::ranges::copy_if(*segments_, std::back_inserter(loads),
+                         [](Segment const& segment) { return segment.p_type == PT_LOAD; });
+    return loads;
+}
+
+/// The loader reads each of these segments in the memory of the loadable ones.
+std::optional<std::string_view> ElfImage::segmentContradiction(
+    Segment const& segment, std::vector<Segment> const& loads) const {
+    switch (segment.p_type) {
+    case PT_DYNAMIC:
+        if (segment.p_filesz != 0 && !holder(loads, imageOf(segment), imageOf)) {
+            return "PT_DYNAMIC";
+        }
+        break;
+    case PT_GNU_RELRO:
+        if (!holder(loads, memoryOf(segment), memoryOf)) return "PT_GNU_RELRO";
+        break;
+    case PT_GNU_PROPERTY:
+        if (!holder(loads, memoryOf(segment), memoryOf)) return "PT_GNU_PROPERTY";
+        break;
+    case PT_TLS:
+        // It copies the image of each thread's variables into a block of the segment's size.
+        if (segment.p_memsz != 0 &&
+            (segment.p_filesz > segment.p_memsz || !holder(loads, imageOf(segment), imageOf))) {
+            return "PT_TLS";
+        }
+        break;
+    case PT_PHDR:
+        // It reads the program headers there once the file is mapped.
+        if (auto const* load =
+                holder(loads, {segment.p_vaddr, std::uint64_t{header_->e_phnum} * sizeof(Segment)},
+                       imageOf);
+            load == nullptr ||
+            load->p_offset + (segment.p_vaddr - load->p_vaddr) != header_->e_phoff) {
+            return "PT_PHDR";
+        }
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+/// The loader walks the dynamic entries up to the end entry, where it finds them in memory.
+/// @pre the segment lies in the image of a loadable one.
+std::optional<std::string_view> ElfImage::dynamicContradiction(
+    Segment const& dynamic, std::vector<Segment> const& loads) const {
+    auto const& load = *holder(loads, imageOf(dynamic), imageOf);
+    auto const start = load.p_offset + (dynamic.p_vaddr - load.p_vaddr);
+    auto const count = dynamic.p_filesz / sizeof(Dynamic);
+    DynamicEntries entries;
+    for (std::size_t done = 0; done < count;) {
+        auto const piece = std::min(count - done, kDynamicPiece);
+        auto const bytes = file_.read(start + done * sizeof(Dynamic), piece * sizeof(Dynamic));
+        if (bytes.size() < piece * sizeof(Dynamic)) break;
+        for (std::size_t index = 0; index < piece; ++index, ++done) {
+            Dynamic entry;
+            std::memcpy(&entry, bytes.data() + index * sizeof entry, sizeof entry);
+            if (entry.d_tag == DT_NULL) return contradictionOf(entries, loads);
+            entries.add(entry);
+        }
+    }
+    return "PT_DYNAMIC";
+}
+
+/// The text at an offset into a section, up to a NUL or the end of the section; empty when that is
+/// more than `longest` bytes away.
+std::string ElfImage::textIn(Section const& section, std::uint64_t offset,
+                             std::size_t longest) const {
+    auto const start = std::min<std::uint64_t>(section.sh_offset, file_.size());
+    auto const length = std::min<std::uint64_t>(section.sh_size, file_.size() - start);
+    auto const rest = length - std::min(offset, length);
+    auto bytes = file_.read(start + length - rest, std::min<std::uint64_t>(rest, longest + 1));
+    auto const end = bytes.find('\0');
+    if (end == std::string::npos && bytes.size() > longest) return {};
+    bytes.resize(std::min(end, bytes.size()));
+    return bytes;
+}
+
+}  // namespace zelk::zelkutil
