@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <span>
 #include <utility>
 
 #include <fcntl.h>
@@ -66,15 +67,36 @@ Span imageOf(Segment const& segment) {
 }
 
 /// Dynamic entries that the loader reads, without looking, wherever the first is present.
-constexpr std::array<std::pair<Tag, Tag>, 8> kNeeded{{
+constexpr std::array<std::pair<Tag, Tag>, 15> kNeeded{{
     {DT_RELA, DT_RELASZ},
     {DT_RELA, DT_RELAENT},
+    {DT_RELA, DT_SYMTAB},
     {DT_RELR, DT_RELRSZ},
     {DT_RELR, DT_RELRENT},
     {DT_PLTREL, DT_JMPREL},
     {DT_PLTREL, DT_PLTRELSZ},
+    {DT_JMPREL, DT_SYMTAB},
+    {DT_HASH, DT_SYMTAB},
+    {DT_HASH, DT_STRTAB},
+    {DT_GNU_HASH, DT_SYMTAB},
+    {DT_GNU_HASH, DT_STRTAB},
     {DT_INIT_ARRAY, DT_INIT_ARRAYSZ},
     {DT_FINI_ARRAY, DT_FINI_ARRAYSZ},
+    {DT_VERNEED, DT_VERSYM},
+}};
+
+/// Entries that are of use only beside another. Where that one is lost, the loader passes over
+/// what the first says is to be done, such as relocations or initialisers, and the library's code
+/// runs on unprepared data.
+constexpr std::array<std::pair<Tag, Tag>, 8> kCompanions{{
+    {DT_RELASZ, DT_RELA},
+    {DT_RELACOUNT, DT_RELA},
+    {DT_JMPREL, DT_PLTREL},
+    {DT_PLTRELSZ, DT_JMPREL},
+    {DT_INIT_ARRAYSZ, DT_INIT_ARRAY},
+    {DT_FINI_ARRAYSZ, DT_FINI_ARRAY},
+    {DT_STRSZ, DT_STRTAB},
+    {DT_VERDEF, DT_VERSYM},
 }};
 
 /// Values that the loader asserts, and so ends the process where they differ. Every 64-bit
@@ -139,7 +161,7 @@ private:
         auto const named = [tag](auto const& pair) {
             return pair.first == tag || pair.second == tag;
         };
-        return std::ranges::any_of(kNeeded, named) ||
+        return std::ranges::any_of(kNeeded, named) || std::ranges::any_of(kCompanions, named) ||
                std::ranges::any_of(kAsserted,
                                    [tag](auto const& pair) { return pair.first == tag; }) ||
                std::ranges::any_of(kTables, [tag](Table const& table) {
@@ -173,8 +195,20 @@ Segment const* holder(std::vector<Segment> const& loads, Span memory,
 /// The loader reads the tables that the dynamic entries point to without bounds.
 std::optional<std::string_view> contradictionOf(DynamicEntries const& entries,
                                                 std::vector<Segment> const& loads) {
-    for (auto const& [tag, needed] : kNeeded) {
-        if (entries.has(tag) && !entries.has(needed)) return "PT_DYNAMIC";
+    using Rows = std::span<std::pair<Tag, Tag> const>;
+    for (auto const rows : {Rows(kNeeded), Rows(kCompanions)}) {
+        for (auto const& [tag, needed] : rows) {
+            if (entries.has(tag) && !entries.has(needed)) return "PT_DYNAMIC";
+        }
+    }
+    // It takes a symbol's version from a table that only these entries fill.
+    if (entries.has(DT_VERSYM) && !entries.has(DT_VERNEED) && !entries.has(DT_VERDEF)) {
+        return "DT_VERSYM";
+    }
+    // It takes so many of the first relocations for relative ones, and asserts that they are.
+    if (entries.value(DT_RELACOUNT).value_or(0) >
+        entries.value(DT_RELASZ).value_or(0) / sizeof(ElfW(Rela))) {
+        return "DT_RELACOUNT";
     }
     for (auto const& [tag, value] : kAsserted) {
         if (entries.value(tag).value_or(value) != value) return "PT_DYNAMIC";
@@ -323,12 +357,18 @@ std::optional<std::string_view> ElfImage::segmentContradiction(
     Segment const& segment, std::vector<Segment> const& loads) const {
     switch (segment.p_type) {
     case PT_DYNAMIC:
-        if (segment.p_filesz != 0 && !holder(loads, imageOf(segment), imageOf)) {
+        // It reads the entries as records in their own alignment.
+        if (segment.p_filesz != 0 && (segment.p_vaddr % alignof(Dynamic) != 0 ||
+                                      !holder(loads, imageOf(segment), imageOf))) {
             return "PT_DYNAMIC";
         }
         break;
     case PT_GNU_RELRO:
         if (!holder(loads, memoryOf(segment), memoryOf)) return "PT_GNU_RELRO";
+        break;
+    case PT_GNU_EH_FRAME:
+        // The unwinder reads it when an exception leaves a function of the library.
+        if (!holder(loads, memoryOf(segment), memoryOf)) return "PT_GNU_EH_FRAME";
         break;
     case PT_GNU_PROPERTY:
         if (!holder(loads, memoryOf(segment), memoryOf)) return "PT_GNU_PROPERTY";
@@ -370,11 +410,35 @@ std::optional<std::string_view> ElfImage::dynamicContradiction(
         for (std::size_t index = 0; index < piece; ++index, ++done) {
             Dynamic entry;
             std::memcpy(&entry, bytes.data() + index * sizeof entry, sizeof entry);
-            if (entry.d_tag == DT_NULL) return contradictionOf(entries, loads);
+            if (entry.d_tag == DT_NULL) {
+                if (auto const fault = contradictionOf(entries, loads)) return fault;
+                auto const hash = entries.value(DT_GNU_HASH);
+                return hash ? hashContradiction(*hash, loads) : std::nullopt;
+            }
             entries.add(entry);
         }
     }
     return "PT_DYNAMIC";
+}
+
+/// The loader asserts that the filter of the symbol hash table has a power of two words, and reads
+/// it and the buckets behind it without bounds.
+std::optional<std::string_view> ElfImage::hashContradiction(
+    std::uint64_t address, std::vector<Segment> const& loads) const {
+    struct Head {
+        std::uint32_t buckets;
+        std::uint32_t firstSymbol;
+        std::uint32_t filterWords;
+        std::uint32_t shift;
+    };
+    auto const* load = holder(loads, {address, sizeof(Head)}, imageOf);
+    auto const head =
+        load != nullptr ? record<Head>(load->p_offset + (address - load->p_vaddr)) : std::nullopt;
+    if (!head || !std::has_single_bit(head->filterWords)) return "DT_GNU_HASH";
+    auto const size = sizeof(Head) + std::uint64_t{head->filterWords} * sizeof(ElfW(Addr)) +
+                      std::uint64_t{head->buckets} * sizeof(std::uint32_t);
+    if (!holder(loads, {address, size}, memoryOf)) return "DT_GNU_HASH";
+    return std::nullopt;
 }
 
 /// The text at an offset into a section, up to a NUL or the end of the section; empty when that is

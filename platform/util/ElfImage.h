@@ -75,6 +75,8 @@ private:
         Segment const& segment, std::vector<Segment> const& loads) const;
     [[nodiscard]] std::optional<std::string_view> dynamicContradiction(
         Segment const& dynamic, std::vector<Segment> const& loads) const;
+    [[nodiscard]] std::optional<std::string_view> hashContradiction(
+        std::uint64_t address, std::vector<Segment> const& loads) const;
     [[nodiscard]] std::string textIn(Section const& section, std::uint64_t offset,
                                      std::size_t longest) const;
 

@@ -126,6 +126,16 @@ std::string withContradiction(std::string library, Contradiction contradiction) 
             segment.p_align = sizeof(void*);
         });
         break;
+    case Contradiction::UnwindTableOutsideEverySegment:
+        changeSegment(library, segmentAt(library, PT_GNU_EH_FRAME),
+                      [](ElfW(Phdr) & segment) { segment.p_vaddr = kNowhere; });
+        break;
+    case Contradiction::SymbolTableLost:
+        entry(DT_SYMTAB, [](ElfW(Dyn) & table) { table.d_tag = kIgnored; });
+        break;
+    case Contradiction::MoreRelativeThanRelocations:
+        entry(DT_RELACOUNT, [](ElfW(Dyn) & count) { count.d_un.d_val = kNowhere; });
+        break;
     }
     return library;
 }

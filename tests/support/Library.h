@@ -35,6 +35,9 @@ enum class Contradiction {
     ProgramHeadersElsewhere,  ///< PT_PHDR names other bytes than the program header table
     ThreadDataAboveItsBlock,  ///< PT_TLS with more file bytes than memory
     PropertiesOutsideEverySegment,
+    UnwindTableOutsideEverySegment,
+    SymbolTableLost,  ///< its entry's tag damaged, while relocations and hash refer to it
+    MoreRelativeThanRelocations,
 };
 
 /// A library of this machine's kind with two of its headers at odds.

@@ -214,6 +214,9 @@ TEST(PluginLoader, RefusesALibraryWhoseHeadersContradictEachOther) {
              std::pair(ProgramHeadersElsewhere, "PT_PHDR"),
              std::pair(ThreadDataAboveItsBlock, "PT_TLS"),
              std::pair(PropertiesOutsideEverySegment, "PT_GNU_PROPERTY"),
+             std::pair(UnwindTableOutsideEverySegment, "PT_GNU_EH_FRAME"),
+             std::pair(SymbolTableLost, "PT_DYNAMIC"),
+             std::pair(MoreRelativeThanRelocations, "DT_RELACOUNT"),
          }) {
         SCOPED_TRACE(static_cast<int>(widerspruch));
         erwarteAbgelehnt(
