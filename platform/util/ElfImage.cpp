@@ -20,16 +20,22 @@ namespace {
 
 constexpr int kClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
 constexpr int kByteOrder = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
+/// The machine, and the type of its relocations that add the load address.
 #if defined(__x86_64__)
 constexpr auto kMachine = EM_X86_64;
+constexpr ElfW(Xword) kRelative = R_X86_64_RELATIVE;
 #elif defined(__aarch64__)
 constexpr auto kMachine = EM_AARCH64;
+constexpr ElfW(Xword) kRelative = R_AARCH64_RELATIVE;
 #elif defined(__powerpc64__)
 constexpr auto kMachine = EM_PPC64;
+constexpr ElfW(Xword) kRelative = R_PPC64_RELATIVE;
 #elif defined(__riscv)
 constexpr auto kMachine = EM_RISCV;
+constexpr ElfW(Xword) kRelative = R_RISCV_RELATIVE;
 #elif defined(__s390x__)
 constexpr auto kMachine = EM_S390;
+constexpr ElfW(Xword) kRelative = R_390_RELATIVE;
 #else
 #error "Name the ELF machine of this processor here."
 #endif
@@ -38,7 +44,7 @@ using Segment = ElfW(Phdr);
 using Dynamic = ElfW(Dyn);
 using Tag = ElfW(Sxword);
 
-/// Dynamic entries are read in pieces of this many, since only the end entry tells how many.
+/// Dynamic entries and relocations are read in pieces of this many.
 constexpr std::size_t kDynamicPiece = 64;
 
 /// A stretch of memory, as the headers give it.
@@ -67,18 +73,14 @@ Span imageOf(Segment const& segment) {
 }
 
 /// Dynamic entries that the loader reads, without looking, wherever the first is present.
-constexpr std::array<std::pair<Tag, Tag>, 15> kNeeded{{
+constexpr std::array<std::pair<Tag, Tag>, 11> kNeeded{{
     {DT_RELA, DT_RELASZ},
     {DT_RELA, DT_RELAENT},
-    {DT_RELA, DT_SYMTAB},
     {DT_RELR, DT_RELRSZ},
     {DT_RELR, DT_RELRENT},
     {DT_PLTREL, DT_JMPREL},
     {DT_PLTREL, DT_PLTRELSZ},
-    {DT_JMPREL, DT_SYMTAB},
-    {DT_HASH, DT_SYMTAB},
     {DT_HASH, DT_STRTAB},
-    {DT_GNU_HASH, DT_SYMTAB},
     {DT_GNU_HASH, DT_STRTAB},
     {DT_INIT_ARRAY, DT_INIT_ARRAYSZ},
     {DT_FINI_ARRAY, DT_FINI_ARRAYSZ},
@@ -107,31 +109,33 @@ constexpr std::array<std::pair<Tag, ElfW(Xword)>, 3> kAsserted{{
     {DT_PLTREL, DT_RELA},
 }};
 
-/// A table in memory that a dynamic entry points to, and the entry that gives its size, if any.
+/// A table in memory that a dynamic entry points to, the entry that gives its size if any, and the
+/// alignment of its records, as which the loader reads it.
 struct Table {
     Tag address;
     Tag size;
+    std::size_t alignment;
     std::string_view name;
 };
 
 /// The tables that the loader reads, writes or calls into while it loads and relocates the
 /// library, or when it unloads it.
 constexpr std::array kTables{
-    Table{DT_STRTAB, DT_STRSZ, "DT_STRTAB"},
-    Table{DT_SYMTAB, DT_NULL, "DT_SYMTAB"},
-    Table{DT_HASH, DT_NULL, "DT_HASH"},
-    Table{DT_GNU_HASH, DT_NULL, "DT_GNU_HASH"},
-    Table{DT_RELA, DT_RELASZ, "DT_RELA"},
-    Table{DT_RELR, DT_RELRSZ, "DT_RELR"},
-    Table{DT_JMPREL, DT_PLTRELSZ, "DT_JMPREL"},
-    Table{DT_PLTGOT, DT_NULL, "DT_PLTGOT"},
-    Table{DT_INIT, DT_NULL, "DT_INIT"},
-    Table{DT_FINI, DT_NULL, "DT_FINI"},
-    Table{DT_INIT_ARRAY, DT_INIT_ARRAYSZ, "DT_INIT_ARRAY"},
-    Table{DT_FINI_ARRAY, DT_FINI_ARRAYSZ, "DT_FINI_ARRAY"},
-    Table{DT_VERSYM, DT_NULL, "DT_VERSYM"},
-    Table{DT_VERDEF, DT_NULL, "DT_VERDEF"},
-    Table{DT_VERNEED, DT_NULL, "DT_VERNEED"},
+    Table{DT_STRTAB, DT_STRSZ, 1, "DT_STRTAB"},
+    Table{DT_SYMTAB, DT_NULL, alignof(ElfW(Sym)), "DT_SYMTAB"},
+    Table{DT_HASH, DT_NULL, alignof(ElfW(Word)), "DT_HASH"},
+    Table{DT_GNU_HASH, DT_NULL, alignof(ElfW(Addr)), "DT_GNU_HASH"},
+    Table{DT_RELA, DT_RELASZ, alignof(ElfW(Rela)), "DT_RELA"},
+    Table{DT_RELR, DT_RELRSZ, alignof(ElfW(Relr)), "DT_RELR"},
+    Table{DT_JMPREL, DT_PLTRELSZ, alignof(ElfW(Rela)), "DT_JMPREL"},
+    Table{DT_PLTGOT, DT_NULL, alignof(ElfW(Addr)), "DT_PLTGOT"},
+    Table{DT_INIT, DT_NULL, 1, "DT_INIT"},
+    Table{DT_FINI, DT_NULL, 1, "DT_FINI"},
+    Table{DT_INIT_ARRAY, DT_INIT_ARRAYSZ, alignof(ElfW(Addr)), "DT_INIT_ARRAY"},
+    Table{DT_FINI_ARRAY, DT_FINI_ARRAYSZ, alignof(ElfW(Addr)), "DT_FINI_ARRAY"},
+    Table{DT_VERSYM, DT_NULL, alignof(ElfW(Versym)), "DT_VERSYM"},
+    Table{DT_VERDEF, DT_NULL, alignof(ElfW(Verdef)), "DT_VERDEF"},
+    Table{DT_VERNEED, DT_NULL, alignof(ElfW(Verneed)), "DT_VERNEED"},
 };
 
 /// Entries that name a text in the string table by its offset.
@@ -195,6 +199,8 @@ Segment const* holder(std::vector<Segment> const& loads, Span memory,
 /// The loader reads the tables that the dynamic entries point to without bounds.
 std::optional<std::string_view> contradictionOf(DynamicEntries const& entries,
                                                 std::vector<Segment> const& loads) {
+    // It relocates every library with its symbol table at hand.
+    if (!entries.has(DT_SYMTAB)) return "DT_SYMTAB";
     using Rows = std::span<std::pair<Tag, Tag> const>;
     for (auto const rows : {Rows(kNeeded), Rows(kCompanions)}) {
         for (auto const& [tag, needed] : rows) {
@@ -218,7 +224,9 @@ std::optional<std::string_view> contradictionOf(DynamicEntries const& entries,
         if (!address) continue;
         Span const memory{*address,
                           table.size != DT_NULL ? entries.value(table.size).value_or(0) : 1};
-        if (!holder(loads, memory, memoryOf)) return table.name;
+        if (*address % table.alignment != 0 || !holder(loads, memory, memoryOf)) {
+            return table.name;
+        }
     }
     if (auto const name = entries.farthestName();
         name && (!entries.has(DT_STRTAB) || *name >= entries.value(DT_STRSZ).value_or(0))) {
@@ -412,8 +420,11 @@ std::optional<std::string_view> ElfImage::dynamicContradiction(
             std::memcpy(&entry, bytes.data() + index * sizeof entry, sizeof entry);
             if (entry.d_tag == DT_NULL) {
                 if (auto const fault = contradictionOf(entries, loads)) return fault;
-                auto const hash = entries.value(DT_GNU_HASH);
-                return hash ? hashContradiction(*hash, loads) : std::nullopt;
+                if (auto const hash = entries.value(DT_GNU_HASH)) {
+                    if (auto const fault = hashContradiction(*hash, loads)) return fault;
+                }
+                return relativeContradiction(entries.value(DT_RELA).value_or(0),
+                                             entries.value(DT_RELACOUNT).value_or(0), loads);
             }
             entries.add(entry);
         }
@@ -438,6 +449,29 @@ std::optional<std::string_view> ElfImage::hashContradiction(
     auto const size = sizeof(Head) + std::uint64_t{head->filterWords} * sizeof(ElfW(Addr)) +
                       std::uint64_t{head->buckets} * sizeof(std::uint32_t);
     if (!holder(loads, {address, size}, memoryOf)) return "DT_GNU_HASH";
+    return std::nullopt;
+}
+
+/// The loader takes the first relocations for relative ones, as many as the count says, and
+/// asserts their type.
+/// @pre the relocations lie in the memory of a loadable segment, and hold that many.
+std::optional<std::string_view> ElfImage::relativeContradiction(
+    std::uint64_t address, std::uint64_t count, std::vector<Segment> const& loads) const {
+    if (count == 0) return std::nullopt;
+    auto const* load = holder(loads, {address, count * sizeof(ElfW(Rela))}, imageOf);
+    if (load == nullptr) return "DT_RELACOUNT";
+    auto const start = load->p_offset + (address - load->p_vaddr);
+    for (std::uint64_t done = 0; done < count;) {
+        auto const piece = std::min<std::uint64_t>(count - done, kDynamicPiece);
+        auto const bytes =
+            file_.read(start + done * sizeof(ElfW(Rela)), piece * sizeof(ElfW(Rela)));
+        if (bytes.size() < piece * sizeof(ElfW(Rela))) return "DT_RELACOUNT";
+        for (std::size_t index = 0; index < piece; ++index, ++done) {
+            ElfW(Rela) relocation;
+            std::memcpy(&relocation, bytes.data() + index * sizeof relocation, sizeof relocation);
+            if (ELF64_R_TYPE(relocation.r_info) != kRelative) return "DT_RELACOUNT";
+        }
+    }
     return std::nullopt;
 }
 

@@ -77,6 +77,8 @@ private:
         Segment const& dynamic, std::vector<Segment> const& loads) const;
     [[nodiscard]] std::optional<std::string_view> hashContradiction(
         std::uint64_t address, std::vector<Segment> const& loads) const;
+    [[nodiscard]] std::optional<std::string_view> relativeContradiction(
+        std::uint64_t address, std::uint64_t count, std::vector<Segment> const& loads) const;
     [[nodiscard]] std::string textIn(Section const& section, std::uint64_t offset,
                                      std::size_t longest) const;
 

@@ -215,7 +215,7 @@ TEST(PluginLoader, RefusesALibraryWhoseHeadersContradictEachOther) {
              std::pair(ThreadDataAboveItsBlock, "PT_TLS"),
              std::pair(PropertiesOutsideEverySegment, "PT_GNU_PROPERTY"),
              std::pair(UnwindTableOutsideEverySegment, "PT_GNU_EH_FRAME"),
-             std::pair(SymbolTableLost, "PT_DYNAMIC"),
+             std::pair(SymbolTableLost, "DT_SYMTAB"),
              std::pair(MoreRelativeThanRelocations, "DT_RELACOUNT"),
          }) {
         SCOPED_TRACE(static_cast<int>(widerspruch));
