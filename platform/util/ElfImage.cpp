@@ -73,7 +73,7 @@ Span imageOf(Segment const& segment) {
 }
 
 /// Dynamic entries that the loader reads, without looking, wherever the first is present.
-constexpr std::array<std::pair<Tag, Tag>, 11> kNeeded{{
+constexpr std::array<std::pair<Tag, Tag>, 12> kNeeded{{
     {DT_RELA, DT_RELASZ},
     {DT_RELA, DT_RELAENT},
     {DT_RELR, DT_RELRSZ},
@@ -85,12 +85,13 @@ constexpr std::array<std::pair<Tag, Tag>, 11> kNeeded{{
     {DT_INIT_ARRAY, DT_INIT_ARRAYSZ},
     {DT_FINI_ARRAY, DT_FINI_ARRAYSZ},
     {DT_VERNEED, DT_VERSYM},
+    {DT_VERDEF, DT_VERSYM},
 }};
 
 /// Entries that are of use only beside another. Where that one is lost, the loader passes over
 /// what the first says is to be done, such as relocations or initialisers, and the library's code
 /// runs on unprepared data.
-constexpr std::array<std::pair<Tag, Tag>, 8> kCompanions{{
+constexpr std::array<std::pair<Tag, Tag>, 7> kCompanions{{
     {DT_RELASZ, DT_RELA},
     {DT_RELACOUNT, DT_RELA},
     {DT_JMPREL, DT_PLTREL},
@@ -98,7 +99,6 @@ constexpr std::array<std::pair<Tag, Tag>, 8> kCompanions{{
     {DT_INIT_ARRAYSZ, DT_INIT_ARRAY},
     {DT_FINI_ARRAYSZ, DT_FINI_ARRAY},
     {DT_STRSZ, DT_STRTAB},
-    {DT_VERDEF, DT_VERSYM},
 }};
 
 /// Values that the loader asserts, and so ends the process where they differ. Every 64-bit
@@ -116,6 +116,7 @@ struct Table {
     Tag size;
     std::size_t alignment;
     std::string_view name;
+    ElfW(Word) access = PF_R;
 };
 
 /// The tables that the loader reads, writes or calls into while it loads and relocates the
@@ -128,9 +129,9 @@ constexpr std::array kTables{
     Table{DT_RELA, DT_RELASZ, alignof(ElfW(Rela)), "DT_RELA"},
     Table{DT_RELR, DT_RELRSZ, alignof(ElfW(Relr)), "DT_RELR"},
     Table{DT_JMPREL, DT_PLTRELSZ, alignof(ElfW(Rela)), "DT_JMPREL"},
-    Table{DT_PLTGOT, DT_NULL, alignof(ElfW(Addr)), "DT_PLTGOT"},
-    Table{DT_INIT, DT_NULL, 1, "DT_INIT"},
-    Table{DT_FINI, DT_NULL, 1, "DT_FINI"},
+    Table{DT_PLTGOT, DT_NULL, alignof(ElfW(Addr)), "DT_PLTGOT", PF_R | PF_W},
+    Table{DT_INIT, DT_NULL, 1, "DT_INIT", PF_X},
+    Table{DT_FINI, DT_NULL, 1, "DT_FINI", PF_X},
     Table{DT_INIT_ARRAY, DT_INIT_ARRAYSZ, alignof(ElfW(Addr)), "DT_INIT_ARRAY"},
     Table{DT_FINI_ARRAY, DT_FINI_ARRAYSZ, alignof(ElfW(Addr)), "DT_FINI_ARRAY"},
     Table{DT_VERSYM, DT_NULL, alignof(ElfW(Versym)), "DT_VERSYM"},
@@ -188,11 +189,13 @@ bool areMappable(std::vector<Segment> const& loads) {
     return true;
 }
 
-/// The loadable segment whose memory, or whose image of the file, holds a stretch of memory.
-Segment const* holder(std::vector<Segment> const& loads, Span memory,
-                      Span (*part)(Segment const&)) {
-    auto const found =
-        std::ranges::find_if(loads, [&](Segment const& load) { return memory.within(part(load)); });
+/// The loadable segment whose memory, or whose image of the file, holds a stretch of memory, with
+/// the access that the loader needs to it.
+Segment const* holder(std::vector<Segment> const& loads, Span memory, Span (*part)(Segment const&),
+                      ElfW(Word) access = PF_R) {
+    auto const found = std::ranges::find_if(loads, [&](Segment const& load) {
+        return (load.p_flags & access) == access && memory.within(part(load));
+    });
     return found != loads.end() ? &*found : nullptr;
 }
 
@@ -224,7 +227,7 @@ std::optional<std::string_view> contradictionOf(DynamicEntries const& entries,
         if (!address) continue;
         Span const memory{*address,
                           table.size != DT_NULL ? entries.value(table.size).value_or(0) : 1};
-        if (*address % table.alignment != 0 || !holder(loads, memory, memoryOf)) {
+        if (*address % table.alignment != 0 || !holder(loads, memory, memoryOf, table.access)) {
             return table.name;
         }
     }
@@ -365,14 +368,17 @@ std::optional<std::string_view> ElfImage::segmentContradiction(
     Segment const& segment, std::vector<Segment> const& loads) const {
     switch (segment.p_type) {
     case PT_DYNAMIC:
-        // It reads the entries as records in their own alignment.
-        if (segment.p_filesz != 0 && (segment.p_vaddr % alignof(Dynamic) != 0 ||
-                                      !holder(loads, imageOf(segment), imageOf))) {
+        // It reads the entries as records in their own alignment, and adds the load address to
+        // those that hold one where the segment says it is writable.
+        if (segment.p_filesz != 0 &&
+            (segment.p_vaddr % alignof(Dynamic) != 0 ||
+             !holder(loads, imageOf(segment), imageOf, PF_R | (segment.p_flags & PF_W)))) {
             return "PT_DYNAMIC";
         }
         break;
     case PT_GNU_RELRO:
-        if (!holder(loads, memoryOf(segment), memoryOf)) return "PT_GNU_RELRO";
+        // It relocates what the segment holds before it makes it read-only.
+        if (!holder(loads, memoryOf(segment), memoryOf, PF_R | PF_W)) return "PT_GNU_RELRO";
         break;
     case PT_GNU_EH_FRAME:
         // The unwinder reads it when an exception leaves a function of the library.

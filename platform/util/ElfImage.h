@@ -36,8 +36,9 @@ private:
     std::uint64_t size_ = 0;
 };
 
-/// A library file. It reads only the headers and the sections it is asked for, so that its cost
-/// does not grow with a sound file, and trusts no offset or size in them.
+/// A library file. It reads its headers, the dynamic entries and the records that the system's
+/// loader asserts, and the sections it is asked for, never the rest of the file, and trusts no
+/// offset or size in them.
 class ElfImage {
 public:
     explicit ElfImage(std::string const& path);

@@ -136,6 +136,13 @@ std::string withContradiction(std::string library, Contradiction contradiction) 
     case Contradiction::MoreRelativeThanRelocations:
         entry(DT_RELACOUNT, [](ElfW(Dyn) & count) { count.d_un.d_val = kNowhere; });
         break;
+    case Contradiction::InitialisersOffTheirAlignment:
+        entry(DT_INIT_ARRAY, [](ElfW(Dyn) & table) { ++table.d_un.d_ptr; });
+        break;
+    case Contradiction::DataSegmentReadOnly:
+        changeSegment(library, segmentsOf(library, PT_LOAD).back(),
+                      [](ElfW(Phdr) & segment) { segment.p_flags = PF_R; });
+        break;
     }
     return library;
 }

@@ -38,6 +38,8 @@ enum class Contradiction {
     UnwindTableOutsideEverySegment,
     SymbolTableLost,  ///< its entry's tag damaged, while relocations and hash refer to it
     MoreRelativeThanRelocations,
+    InitialisersOffTheirAlignment,
+    DataSegmentReadOnly,  ///< the segment that holds the dynamic entries, without write access
 };
 
 /// A library of this machine's kind with two of its headers at odds.

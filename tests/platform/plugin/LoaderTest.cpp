@@ -137,14 +137,15 @@ TEST(PluginLoader, RemembersAPluginFolderThatCannotBeRead) {
         home.write("plugins", "no folder");
         test::LogCapture const log;
         for (auto const& datei : ZElKPluginManager::getInstanz()->getAusgelasseneDateien()) {
-            std::cerr << datei.datei.substr(home.path().string().size()) << ' '
-                      << static_cast<int>(datei.grund) << ' ' << datei.text << '\n';
+            bool const ordner = datei.grund == AusgelassenePluginDatei::Grund::OrdnerUnlesbar;
+            std::cerr << datei.datei.substr(home.path().string().size())
+                      << (ordner ? " Ordner " : " Datei ") << datei.text << '\n';
         }
         for (auto const& zeile : log.lines(logger::Level::Error)) std::cerr << zeile << '\n';
         std::exit(0);
     };
     EXPECT_EXIT(ladeOrdner(), testing::ExitedWithCode(0),
-                testing::MatchesRegex("/plugins 8 Der Ordner ist nicht lesbar\\.\n"
+                testing::MatchesRegex("/plugins Ordner Der Ordner ist nicht lesbar\\.\n"
                                       "Der Plugin-Ordner [^\n]*/plugins wurde nicht gelesen: Der "
                                       "Ordner ist nicht lesbar\\.\n"));
 }
@@ -217,6 +218,8 @@ TEST(PluginLoader, RefusesALibraryWhoseHeadersContradictEachOther) {
              std::pair(UnwindTableOutsideEverySegment, "PT_GNU_EH_FRAME"),
              std::pair(SymbolTableLost, "DT_SYMTAB"),
              std::pair(MoreRelativeThanRelocations, "DT_RELACOUNT"),
+             std::pair(InitialisersOffTheirAlignment, "DT_INIT_ARRAY"),
+             std::pair(DataSegmentReadOnly, "PT_DYNAMIC"),
          }) {
         SCOPED_TRACE(static_cast<int>(widerspruch));
         erwarteAbgelehnt(
