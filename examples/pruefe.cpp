@@ -49,8 +49,7 @@ Ausgang pruefeLieferung(Lieferung const& lieferung) {
     ergebnis->setSteuerfall(erster);
     auto const inhalt = validiere(lieferung, fehler);
     if (inhalt == service::ZELK_CHECK_KEIN_SERVICE) {
-        throw keinPlugin(erster->getSteuerFallId(),
-                         zelkutil::Einstellungen().basisHomeDir() + "/plugins");
+        throw keinPluginImOrdner(erster->getSteuerFallId());
     }
     auto const tickets =
         service::getMasterValidierungsService()->pruefeNutzdatenTickets(faelle, *ergebnis);
@@ -73,6 +72,9 @@ Ausgang pruefeLieferung(Lieferung const& lieferung) {
     auto const hoechstens = zelkutil::Einstellungen().validierenFehlerMax();
     if (!gueltig && befunde.size() >= hoechstens) std::cout << grenze(hoechstens) << '\n';
     std::cout << zusammenfassung(faelle.size(), gueltig) << std::endl;
+    for (auto const& meldung : uebergangeneFuer(erster->getSteuerFallId())) {
+        std::cerr << "zelk-pruefe: " << meldung << '\n';
+    }
     if (!pluginfehler.empty()) throw Abbruch{kPluginFehlerhaft, zeilen(pluginfehler)};
     return gueltig ? kInOrdnung : kBeanstandet;
 }
@@ -95,9 +97,16 @@ Ausgang zeigeSystemcheck() {
     logger::setCallback([](logger::Entry const& zeile) { std::cout << zeile.text << '\n'; });
     auto const code = basis::makeSystemCheck(false);
     logger::setCallback({});
-    if (code == ZELK_OK) return kInOrdnung;
-    throw systemcheckFehler(code, zelkutil::Einstellungen().basisHomeDir(),
-                            fehlendeKernbibliotheken());
+    // The report names no file that the library left out, and one may be a plug-in that is missed.
+    auto meldungen = ausgelasseneUndUebergangene();
+    if (code != ZELK_OK) {
+        auto const fehler = systemcheckFehler(code, zelkutil::Einstellungen().basisHomeDir(),
+                                              fehlendeKernbibliotheken());
+        meldungen.push_back(fehler.meldung);
+        throw Abbruch{fehler.ausgang, zeilen(meldungen)};
+    }
+    if (!meldungen.empty()) throw Abbruch{kPluginFehlerhaft, zeilen(meldungen)};
+    return kInOrdnung;
 }
 
 Ausgang fuehreAus(std::vector<std::string> const& argumente) {

@@ -87,7 +87,7 @@ void lies(std::string const& datei, Lieferung& lieferung) {
         // A plug-in may serve the fields and rules of a sub-case and year without a reader.
         if (!service::getMasterValidierungsService()->istCheckUnterstuetzt(
                 id.unterfallart, id.veranlagungszeitraum)) {
-            throw keinPlugin(id, zelkutil::Einstellungen().basisHomeDir() + "/plugins");
+            throw keinPluginImOrdner(id);
         }
         throw keinLeser(id);
     }

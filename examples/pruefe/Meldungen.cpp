@@ -112,8 +112,11 @@ Abbruch lesefehler(std::string const& stelle, std::string const& text) {
     return {kUnlesbar, stelle + ": " + (text.empty() ? "Lesefehler." : latin9ToUtf8(text))};
 }
 
-Abbruch keinPlugin(SteuerFallId const& id, std::string const& ordner) {
-    return {kKeinPlugin, "Kein Plug-in " + fuer(id) + " in " + ordner};
+Abbruch keinPlugin(SteuerFallId const& id, std::string const& ordner,
+                   std::vector<AusgelassenePluginDatei> const& ausgelassen) {
+    auto meldung = "Kein Plug-in " + fuer(id) + " in " + ordner;
+    for (auto const& datei : ausgelassen) meldung += '\n' + pruefe::ausgelassen(datei);
+    return {kKeinPlugin, meldung};
 }
 
 Abbruch keinLeser(SteuerFallId const& id) {
@@ -144,6 +147,23 @@ std::string ausnahme(SteuerFallId const& id, char const* fehler) {
     auto const plugin = "Das Plug-in " + fuer(id) + " bricht mit einer Ausnahme ab";
     return fehler == nullptr ? plugin + ", die keine std::exception ist."
                              : plugin + ": " + latin9ToUtf8(fehler);
+}
+
+std::string ausgelassen(AusgelassenePluginDatei const& datei) {
+    return "Ausgelassen: " + datei.datei + ": " + latin9ToUtf8(datei.text);
+}
+
+std::string uebergangen(UebergangeneErweiterung const& erweiterung) {
+    auto const plugin = [](std::string const& name, std::string const& datei) {
+        return "Plug-in " + latin9ToUtf8(name) + (datei.empty() ? "" : " in " + datei);
+    };
+    auto const wofuer = erweiterung.typ == tag_erweiterung_typ::FinanzamtsDaten
+                            ? std::string("für die Finanzämter")
+                            : "für Unterfallart " + latin9ToUtf8(erweiterung.unterfallart.text) +
+                                  " und Jahr " + std::to_string(erweiterung.jahr);
+    return "Übergangen: " + plugin(erweiterung.plugin, erweiterung.datei) + ' ' + wofuer +
+           ", denn " + plugin(erweiterung.vorrangPlugin, erweiterung.vorrangDatei) +
+           " bietet es bereits an.";
 }
 
 std::string grenze(std::size_t hoechstens) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <zelk/zelk.h>
 
@@ -52,7 +53,9 @@ inline constexpr std::size_t kZitatLaenge = 80;
 // The plug-in
 
 /// @param ordner the folder of the plug-ins, as the system spells it.
-[[nodiscard]] Abbruch keinPlugin(SteuerFallId const& id, std::string const& ordner);
+/// @param ausgelassen its files that the library left out, each named on a line of its own.
+[[nodiscard]] Abbruch keinPlugin(SteuerFallId const& id, std::string const& ordner,
+                                 std::vector<AusgelassenePluginDatei> const& ausgelassen);
 [[nodiscard]] Abbruch keinLeser(SteuerFallId const& id);
 /// The texts of field, pattern and error are the library's, in ISO-8859-15.
 [[nodiscard]] std::string unuebersetzbaresMuster(SteuerFallId const& id, std::string const& feld,
@@ -64,6 +67,11 @@ inline constexpr std::size_t kZitatLaenge = 80;
 [[nodiscard]] std::string unbekanntesFormat(SteuerFallId const& id, std::string_view name);
 /// @param fehler the exception's text in ISO-8859-15, or null for one that is no std::exception.
 [[nodiscard]] std::string ausnahme(SteuerFallId const& id, char const* fehler);
+
+/// A file of the plug-in folder that the library left out, and why.
+[[nodiscard]] std::string ausgelassen(AusgelassenePluginDatei const& datei);
+/// A plug-in whose extension the library passed over for that of an earlier one.
+[[nodiscard]] std::string uebergangen(UebergangeneErweiterung const& erweiterung);
 
 // The verdict
 

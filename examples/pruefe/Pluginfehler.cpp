@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -42,7 +43,44 @@ Ausnahme ausnahmeAus(std::exception_ptr const& geworfen) {
     }
 }
 
+/// The messages of the extensions passed over that `betrifft` selects, each once: one plug-in
+/// passes over several extensions for each sub-case and year.
+std::vector<std::string> uebergangene(auto const& betrifft) {
+    std::vector<std::string> meldungen;
+    for (auto const& erweiterung :
+         ZElKErweiterungsManager::getInstanz()->getUebergangeneErweiterungen()) {
+        auto meldung = uebergangen(erweiterung);
+        if (betrifft(erweiterung) && std::ranges::count(meldungen, meldung) == 0) {
+            meldungen.push_back(std::move(meldung));
+        }
+    }
+    return meldungen;
+}
+
 }  // namespace
+
+Abbruch keinPluginImOrdner(SteuerFallId const& id) {
+    return keinPlugin(id, zelkutil::Einstellungen().basisHomeDir() + "/plugins",
+                      ZElKPluginManager::getInstanz()->getAusgelasseneDateien());
+}
+
+std::vector<std::string> ausgelasseneUndUebergangene() {
+    std::vector<std::string> meldungen;
+    for (auto const& datei : ZElKPluginManager::getInstanz()->getAusgelasseneDateien()) {
+        meldungen.push_back(ausgelassen(datei));
+    }
+    std::ranges::move(uebergangene([](auto const&) { return true; }),
+                      std::back_inserter(meldungen));
+    return meldungen;
+}
+
+std::vector<std::string> uebergangeneFuer(SteuerFallId const& id) {
+    return uebergangene([&id](UebergangeneErweiterung const& erweiterung) {
+        return erweiterung.unterfallart == id.unterfallart &&
+               !id.veranlagungszeitraum.parseFehler &&
+               erweiterung.jahr == id.veranlagungszeitraum.jahr;
+    });
+}
 
 /// The names of the predefined formats that the library found unknown, in the order of its lines.
 struct Pluginfehler::Protokoll {

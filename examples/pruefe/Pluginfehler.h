@@ -33,6 +33,17 @@ decltype(auto) imPlugin(SteuerFallId const& id, Aufruf&& aufruf) {
     }
 }
 
+/// No plug-in serves the sub-case and year of `id`: named with the files that the library left out
+/// of the plug-in folder, for one of them may have been meant to.
+[[nodiscard]] Abbruch keinPluginImOrdner(SteuerFallId const& id);
+
+/// A line for each file that the library left out of the plug-in folder, and for each plug-in
+/// that it passed over for an earlier one.
+[[nodiscard]] std::vector<std::string> ausgelasseneUndUebergangene();
+
+/// A line for each plug-in passed over for the sub-case and year of `id`, naming the files of both.
+[[nodiscard]] std::vector<std::string> uebergangeneFuer(SteuerFallId const& id);
+
 /// Listens, while it lives, for what the library only logs of a plug-in's faults: a predefined
 /// format of a name that does not exist, which passes every value.
 class Pluginfehler {

@@ -67,8 +67,25 @@ TEST(Meldungen, NameThePluginAndWhatItDid) {
         {unuebersetzbaresMuster(id, "9900101", "[Ä"_latin9, "Klammer"),
          "Ein Muster des Plug-ins für Unterfallart 47 und Jahr 2020 lässt sich nicht übersetzen: "
          "Feld 9900101, Muster \"[Ä\": Klammer"},
-        {keinPlugin(id, "home/plugins").meldung,
+        {keinPlugin(id, "home/plugins", {}).meldung,
          "Kein Plug-in für Unterfallart 47 und Jahr 2020 in home/plugins"},
+        {keinPlugin(id, "home/plugins",
+                    {{"home/plugins/a.so", AusgelassenePluginDatei::Grund::Unvollstaendig,
+                      "Die Datei ist keine vollständige Bibliothek."_latin9},
+                     {"home/plugins/ä.so", AusgelassenePluginDatei::Grund::OhneEinstiegspunkt,
+                      "Der Einstiegspunkt zelk_plugin_einstieg fehlt."}})
+             .meldung,
+         "Kein Plug-in für Unterfallart 47 und Jahr 2020 in home/plugins\n"
+         "Ausgelassen: home/plugins/a.so: Die Datei ist keine vollständige Bibliothek.\n"
+         "Ausgelassen: home/plugins/ä.so: Der Einstiegspunkt zelk_plugin_einstieg fehlt."},
+        {uebergangen({tag_erweiterung_typ::Validierung, Unterfallart(47), 2020, "Bienen"_latin9,
+                      "home/plugins/b.so", "Kühe"_latin9, "home/plugins/a.so"}),
+         "Übergangen: Plug-in Bienen in home/plugins/b.so für Unterfallart 47 und Jahr 2020, denn "
+         "Plug-in Kühe in home/plugins/a.so bietet es bereits an."},
+        {uebergangen({tag_erweiterung_typ::FinanzamtsDaten, Unterfallart(), 0, "Bienen", "",
+                      "Kühe"_latin9, "home/plugins/a.so"}),
+         "Übergangen: Plug-in Bienen für die Finanzämter, denn Plug-in Kühe in home/plugins/a.so "
+         "bietet es bereits an."},
     };
     for (auto const& [meldung, text] : cases) EXPECT_EQ(meldung, text);
 }

@@ -317,6 +317,37 @@ TEST_F(Pruefe, NamesWhatAFaultyPluginDid) {
     }
 }
 
+TEST_F(Pruefe, NamesThePluginFilesThatTheLibraryLeftOut) {
+    // A home of the build's libraries, with the example plug-in, a copy cut short and a second
+    // whole copy, which the first one's offers leave nothing to serve.
+    auto const home = dir / "home";
+    std::filesystem::create_directories(home + "/plugins");
+    for (auto const& eintrag : std::filesystem::directory_iterator(BUILD_HOME)) {
+        if (eintrag.path().extension() == ".dylib") {
+            std::filesystem::create_symlink(eintrag.path(), home / eintrag.path().filename());
+        }
+    }
+    auto const plugin = zelkutil::readBinaryFromFile(BUILD_HOME "/plugins/imkerei.so").value();
+    dir.write("home/plugins/imkerei.so", plugin);
+    dir.write("home/plugins/halb.so", plugin.substr(0, plugin.size() / 2));
+    dir.write("home/plugins/zweite.so", plugin);
+    dir.write("a.fall", gueltigerFall());
+
+    auto const ausgelassen = "zelk-pruefe: Ausgelassen: " + home +
+                             "/plugins/halb.so: Die Datei ist keine vollständige Bibliothek.\n";
+    auto const uebergangen = "zelk-pruefe: Übergangen: Plug-in imkerei in " + home +
+                             "/plugins/zweite.so für Unterfallart 10 und Jahr 2011, denn Plug-in "
+                             "imkerei in " +
+                             home + "/plugins/imkerei.so bietet es bereits an.\n";
+    auto const umgebung = "ZELK_HOME='" + home + "'";
+    EXPECT_THAT(rufe("--systemcheck", umgebung),
+                Pair(4, EndsWith("\n" + ausgelassen + uebergangen)));
+    EXPECT_EQ(rufe("a.fall", umgebung), Ende(0, "1 Fall geprüft: gültig\n" + uebergangen));
+    EXPECT_EQ(rufe("--unterfallart 43 --jahr 2020 a.fall", umgebung),
+              Ende(3, "zelk-pruefe: Kein Plug-in für Unterfallart 43 und Jahr 2020 in " + home +
+                          "/plugins\n" + ausgelassen));
+}
+
 TEST_F(Pruefe, LogsNoErrorForAValidCase) {
     EXPECT_THAT(pruefe(gueltigerFall(), "ZELK_LOG_FILE=- ZELK_LOG_LEVEL=debug"),
                 Pair(0, AllOf(HasSubstr("geprüft: gültig"), Not(HasSubstr(" error ")))));

@@ -45,8 +45,11 @@ expect 1 "|9978|" build/zelk-minimal
 for pruefe in build/zelk-pruefe "$work/prefix/bin/zelk-pruefe"; do
     expect 0 ": gültig" "$pruefe" faelle/gueltig.fall
     expect 1 "Fehler 9978" "$pruefe" faelle/fehlerhaft.fall
-    expect 0 "imkerei, Fileversion: 2011.1.0.0" "$pruefe" --systemcheck
-    expect 0 "2011_10.xml, Fileversion: 2011.1.0.0" "$pruefe" --systemcheck
+    # The plug-in built above offers paths for the example's sub-case and year too.
+    expect 4 "imkerei, Fileversion: 2011.1.0.0" "$pruefe" --systemcheck
+    expect 4 "2011_10.xml, Fileversion: 2011.1.0.0" "$pruefe" --systemcheck
+    expect 4 "/plugins/libgood.so für Unterfallart 10 und Jahr 2011, denn Plug-in imkerei" \
+        "$pruefe" --systemcheck
 done
 
 # A home folder of one's own holds the plug-in, and links to the libraries for the system check.
