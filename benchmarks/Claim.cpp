@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <set>
 #include <vector>
 
 #include <fmt/core.h>
@@ -64,10 +65,16 @@ private:
     std::map<std::string, double> nanoseconds_;
 };
 
+/// Each benchmark runs once, however many claims name it.
 void enlist(Contender const& contender) {
-    benchmark::RegisterBenchmark(contender.name.c_str(), contender.run)
-        ->Repetitions(kRepetitions)
-        ->MinTime(kSecondsPerRepetition);
+    static std::set<std::string> enlisted;
+    if (!enlisted.insert(contender.name).second) return;
+    auto* const benchmark = benchmark::RegisterBenchmark(contender.name.c_str(), contender.run);
+    if (contender.once) {
+        benchmark->Iterations(1);
+    } else {
+        benchmark->Repetitions(kRepetitions)->MinTime(kSecondsPerRepetition);
+    }
 }
 
 void printTable(BestTimes const& times) {

@@ -15,6 +15,8 @@ struct Contender {
     std::string name;
     void (*run)(benchmark::State&);
     double items = 1;
+    /// Measured in a single iteration, for what may take seconds.
+    bool once = false;
 };
 
 /// Ours takes at most `maxRatio` times as long as the rival, in the same run.
