@@ -29,6 +29,17 @@ void ktoblzcheck(benchmark::State& state) {
                   [&rival](std::string const& iban) { return rival.check(iban) == IbanCheck::OK; });
 }
 
+/// Once the first check has compiled the countries' expressions.
+double allocationsOfLandesformat() {
+    zelkbasis::IBANPruefer pruefer;
+    pruefer.istGueltig("DE54100000000000012345");
+    std::string muster;
+    pruefer.istLaenderkennungGueltig("DE", muster);
+    auto const check = [&] { benchmark::DoNotOptimize(pruefer.istLandesformatGueltig(muster)); };
+    check();
+    return static_cast<double>(allocationsOf(check).count);
+}
+
 double allocationsOfSteuernummer() {
     auto const check = [] {
         char ziffer[ZELK_STEUERNUMMER_TEXT_GROESSE];
@@ -47,6 +58,8 @@ double allocationsOfSteuerId() {
 }
 
 SpeedClaim const kIban({"check a German IBAN", ibanPruefer}, {"ktoblzcheck", ktoblzcheck}, 0.1);
+LimitClaim const kLandesformat("check an IBAN against its country's expression",
+                               allocationsOfLandesformat, 0, "allocations");
 LimitClaim const kSteuernummer("check a tax number", allocationsOfSteuernummer, 0, "allocations");
 LimitClaim const kSteuerId("check a tax identification number", allocationsOfSteuerId, 0,
                            "allocations");

@@ -1,5 +1,7 @@
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 
 #include "core/Pattern.h"
 #include "formats/Bankverbindung.h"
+#include "platform/util/Immortal.h"
 
 namespace zelk::zelkbasis {
 namespace {
@@ -119,6 +122,24 @@ Landesformat const* findeLandesformat(std::string_view land) {
     return meldeLaenderkennung(gefunden) ? format : nullptr;
 }
 
+/// The expressions of all countries, compiled at the first check against one of them.
+struct Landesmuster {
+    Landesmuster() {
+        for (auto const& format : kIbanLandesformate) {
+            kompiliert.try_emplace(format.muster(), format.muster());
+        }
+    }
+
+    std::map<std::string_view, Pattern const, std::less<>> kompiliert;
+};
+
+/// Null unless the expression is one of a country's.
+Pattern const* kompiliertesLandesmuster(std::string_view muster) {
+    auto const& kompiliert = zelkutil::immortal<Landesmuster>().kompiliert;
+    auto const gefunden = kompiliert.find(muster);
+    return gefunden != kompiliert.end() ? &gefunden->second : nullptr;
+}
+
 bool meldeLandesformat(bool passt) {
     return meldeUrteil("Landesformat ist", passt);
 }
@@ -178,7 +199,10 @@ bool IBANPruefer::istLaenderkennungGueltig(std::string const& laenderkennung,
 
 bool IBANPruefer::istLandesformatGueltig(std::string const& landesformat) const {
     try {
-        return meldeLandesformat(Pattern(landesformat).matches(iban_));
+        // A country's expression is compiled once, any other for this check alone.
+        auto const* landesmuster = kompiliertesLandesmuster(landesformat);
+        return meldeLandesformat(landesmuster != nullptr ? landesmuster->matches(iban_)
+                                                         : Pattern(landesformat).matches(iban_));
     } catch (std::runtime_error const&) {
         return meldeLandesformat(false);
     }
