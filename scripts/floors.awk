@@ -22,7 +22,7 @@ BEGIN {
     headerOnly["zelk/exception/InvalidFormatException.h"]
     # The one source that may name each of these dependencies.
     onlyIn["boost/regex"] = "core/Pattern.cpp"
-    onlyIn["boost/xpressive"] = "core/Pattern.cpp"
+    onlyIn["boost/xpressive"] = "core/Pattern.cpp core/pattern/Parser.cpp"
     onlyIn["spdlog/"] = "platform/util/Logger.cpp"
 }
 

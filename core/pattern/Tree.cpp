@@ -1,0 +1,89 @@
+#include "core/pattern/Tree.h"
+
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace zelk::pattern {
+namespace {
+
+/// A set of bytes as its ranges, printable bytes as they are and the others in hexadecimal.
+std::string rangesOf(ByteSet const& bytes) {
+    auto const sign = [](std::size_t byte) {
+        return byte > 0x20 && byte < 0x7f ? std::string(1, static_cast<char>(byte))
+                                          : fmt::format("{:#04x}", byte);
+    };
+    std::string text;
+    for (std::size_t byte = 0; byte < kBytes; ++byte) {
+        if (!bytes[byte]) continue;
+        auto last = byte;
+        while (last + 1 < kBytes && bytes[last + 1]) ++last;
+        if (!text.empty()) text += ' ';
+        text += sign(byte);
+        if (last > byte) text += '-' + sign(last);
+        byte = last;
+    }
+    return text;
+}
+
+std::string_view nameOf(Node::Anchor anchor) {
+    switch (anchor) {
+    case Node::Anchor::LineBegin: return "line-begin";
+    case Node::Anchor::LineEnd: return "line-end";
+    case Node::Anchor::TextBegin: return "text-begin";
+    case Node::Anchor::TextEnd: return "text-end";
+    case Node::Anchor::WordBoundary: return "word-boundary";
+    case Node::Anchor::NotWordBoundary: return "not-word-boundary";
+    case Node::Anchor::WordBegin: return "word-begin";
+    case Node::Anchor::WordEnd: return "word-end";
+    }
+    return "";
+}
+
+std::string head(Node const& node) {
+    switch (node.kind) {
+    case Node::Kind::Empty: return "empty";
+    case Node::Kind::Bytes:
+        if (node.bytes.all()) return "any";
+        if (node.bytes.count() > kBytes / 2) return "not " + rangesOf(~node.bytes);
+        return rangesOf(node.bytes);
+    case Node::Kind::Sequence: return "sequence";
+    case Node::Kind::Choice: return "choice";
+    case Node::Kind::Repeat:
+        return fmt::format("repeat {},{}{}", node.least,
+                           node.most == Node::kUnbounded ? "" : std::to_string(node.most),
+                           node.lazy ? " lazy" : "");
+    case Node::Kind::Capture: return fmt::format("capture {}", node.group);
+    case Node::Kind::Atomic: return "atomic";
+    case Node::Kind::Look:
+        return fmt::format("look {}{}", node.behind ? "behind" : "ahead",
+                           node.negated ? " not" : "");
+    case Node::Kind::Reference:
+        return fmt::format("reference {}{}", node.group, node.ignoreCase ? " any case" : "");
+    case Node::Kind::Never: return "never";
+    case Node::Kind::Anchor:
+        return fmt::format("{}{}", nameOf(node.anchor),
+                           (node.anchor == Node::Anchor::LineBegin ||
+                            node.anchor == Node::Anchor::LineEnd) &&
+                                   !node.multiline
+                               ? " of text"
+                               : "");
+    case Node::Kind::Recursion: return "recursion";
+    }
+    return "";
+}
+
+void describe(Node const& node, int depth, std::string& text) {
+    text.append(static_cast<std::size_t>(2 * depth), ' ').append(head(node)).append("\n");
+    for (auto const& child : node.children) describe(child, depth + 1, text);
+}
+
+}  // namespace
+
+std::string describe(Node const& node) {
+    std::string text;
+    describe(node, 0, text);
+    return text;
+}
+
+}  // namespace zelk::pattern

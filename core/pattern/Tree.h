@@ -1,0 +1,88 @@
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A pattern is read once, by `parse`, into the tree of this file, with its modes and the locale
+/// folded in; `write` gives the tree to the backtracking engine, and `Walk` decides from it in
+/// one pass what the engine would, wherever the tree lets it.
+namespace zelk::pattern {
+
+constexpr std::size_t kBytes = 256;
+
+/// A set of bytes, each at the index of its value.
+using ByteSet = std::bitset<kBytes>;
+
+/// One part of a pattern. Signs, classes, brackets and the dot are all sets of bytes, with the
+/// letter case and the locale of their place already applied; a group that marks nothing is no
+/// node of its own, but its sequence or choice.
+struct Node {
+    /// Larger than any count that the parser reads.
+    static constexpr std::uint32_t kUnbounded = UINT32_MAX;
+
+    enum class Kind : std::uint8_t {
+        Empty,
+        Bytes,
+        Sequence,
+        Choice,
+        Repeat,
+        Capture,
+        Atomic,
+        Look,
+        Reference,
+        /// Matches nothing, such as a reference to a group that has not ended.
+        Never,
+        Anchor,
+        Recursion,
+    };
+
+    enum class Anchor : std::uint8_t {
+        LineBegin,
+        LineEnd,
+        TextBegin,
+        TextEnd,
+        WordBoundary,
+        NotWordBoundary,
+        WordBegin,
+        WordEnd,
+    };
+
+    explicit Node(Kind kind) : kind(kind) {}
+
+    Kind kind;
+    /// Bytes: the bytes that it matches.
+    ByteSet bytes;
+    /// Repeat: how often its child occurs, and whether it tries fewer turns first.
+    std::uint32_t least = 0;
+    std::uint32_t most = 0;
+    bool lazy = false;
+    /// Capture and Reference: the group's number, from 1.
+    std::uint32_t group = 0;
+    /// Reference: whether it ignores the letter case. Anchor at a line: whether a line feed
+    /// inside the text ends a line.
+    bool ignoreCase = false;
+    bool multiline = false;
+    Anchor anchor = Anchor::LineBegin;
+    /// Look: whether it looks behind, and whether it asserts that its child does not match.
+    bool behind = false;
+    bool negated = false;
+    /// Whether the former engine let a quantifier follow it: it took a byte or marked a group,
+    /// and whether it holds a look-around.
+    bool wide = false;
+    bool looks = false;
+    std::vector<Node> children;
+};
+
+/// A pattern read, with the number of groups that it marks.
+struct Tree {
+    Node root{Node::Kind::Empty};
+    std::uint32_t groups = 0;
+};
+
+/// The tree in a form for people, one node a line, as the parser's test compares it.
+[[nodiscard]] std::string describe(Node const& node);
+
+}  // namespace zelk::pattern

@@ -1,0 +1,178 @@
+#include "core/pattern/Writer.h"
+
+#include <string_view>
+
+#include <zelk/util/Text.h>
+
+namespace zelk::pattern {
+namespace {
+
+[[nodiscard]] bool isOneOf(char c, std::string_view signs) {
+    return signs.find(c) != std::string_view::npos;
+}
+
+std::string hex(std::size_t byte) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    return {'\\', 'x', kDigits[byte / 16], kDigits[byte % 16]};
+}
+
+/// A byte in a bracket: printable ones as they are, but for those that mean more there.
+std::string inBracket(std::size_t byte) {
+    auto const c = static_cast<char>(byte);
+    if (byte >= 0x20 && byte < 0x7f && !isOneOf(c, R"(]\[^-)")) return std::string(1, c);
+    return hex(byte);
+}
+
+/// The bytes as the ranges of a bracket. Ranges stay on one side of 0x80, since engines order
+/// bytes signed or unsigned.
+std::string ranges(ByteSet const& bytes) {
+    std::string text;
+    for (std::size_t byte = 0; byte < kBytes; ++byte) {
+        if (!bytes[byte]) continue;
+        auto last = byte;
+        while (last + 1 < kBytes && last + 1 != 0x80 && bytes[last + 1]) ++last;
+        text += inBracket(byte);
+        if (last > byte + 1) text += '-';
+        if (last > byte) text += inBracket(last);
+        byte = last;
+    }
+    return text;
+}
+
+class Writer {
+public:
+    std::string text() && { return std::move(text_); }
+
+    void node(Node const& node) {
+        switch (node.kind) {
+        case Node::Kind::Empty: break;
+        case Node::Kind::Bytes: bytes(node.bytes); break;
+        case Node::Kind::Sequence:
+            for (auto const& child : node.children) {
+                if (child.kind == Node::Kind::Choice) {
+                    group("(?:", child);
+                } else {
+                    this->node(child);
+                }
+            }
+            break;
+        case Node::Kind::Choice:
+            for (auto const& child : node.children) {
+                if (&child != &node.children.front()) text_ += '|';
+                this->node(child);
+            }
+            break;
+        case Node::Kind::Repeat: repeat(node); break;
+        case Node::Kind::Capture: group("(", node.children.front()); break;
+        case Node::Kind::Atomic: group("(?>", node.children.front()); break;
+        case Node::Kind::Look:
+            group(node.behind ? (node.negated ? "(?<!" : "(?<=") : (node.negated ? "(?!" : "(?="),
+                  node.children.front());
+            break;
+        case Node::Kind::Reference: {
+            auto const reference = "\\g{" + std::to_string(node.group) + '}';
+            text_ += node.ignoreCase ? "(?i)" + reference + "(?-i)" : reference;
+            break;
+        }
+        case Node::Kind::Never: text_ += "(?!)"; break;
+        case Node::Kind::Anchor: anchor(node); break;
+        case Node::Kind::Recursion: text_ += "(?R)"; break;
+        }
+    }
+
+private:
+    /// The engine refuses an empty look-around or atomic group, which Xpressive took.
+    void group(std::string_view opening, Node const& child) {
+        text_ += opening;
+        if (child.children.empty() && child.kind == Node::Kind::Sequence && opening != "(") {
+            text_ += "(?:)";
+        }
+        node(child);
+        text_ += ')';
+    }
+
+    void repeat(Node const& node) {
+        auto const& child = node.children.front();
+        auto const single = child.kind == Node::Kind::Bytes || child.kind == Node::Kind::Capture ||
+                            child.kind == Node::Kind::Atomic ||
+                            child.kind == Node::Kind::Reference ||
+                            child.kind == Node::Kind::Never || child.kind == Node::Kind::Recursion;
+        if (single && !(child.kind == Node::Kind::Reference && child.ignoreCase)) {
+            this->node(child);
+        } else {
+            group("(?:", child);
+        }
+        if (node.least == 0 && node.most == Node::kUnbounded) {
+            text_ += '*';
+        } else if (node.least == 1 && node.most == Node::kUnbounded) {
+            text_ += '+';
+        } else if (node.least == 0 && node.most == 1) {
+            text_ += '?';
+        } else {
+            text_ += '{' + std::to_string(node.least);
+            if (node.most != node.least) {
+                text_ += ',';
+                if (node.most != Node::kUnbounded) text_ += std::to_string(node.most);
+            }
+            text_ += '}';
+        }
+        if (node.lazy) text_ += '?';
+    }
+
+    void anchor(Node const& node) {
+        switch (node.anchor) {
+        case Node::Anchor::LineBegin: text_ += node.multiline ? "^" : "(?-m)^(?m)"; break;
+        case Node::Anchor::LineEnd: text_ += node.multiline ? "$" : "(?-m)$(?m)"; break;
+        case Node::Anchor::TextBegin: text_ += "\\A"; break;
+        case Node::Anchor::TextEnd: text_ += "\\z"; break;
+        case Node::Anchor::WordBoundary: text_ += "\\b"; break;
+        case Node::Anchor::NotWordBoundary: text_ += "\\B"; break;
+        case Node::Anchor::WordBegin: text_ += "\\<"; break;
+        case Node::Anchor::WordEnd: text_ += "\\>"; break;
+        }
+    }
+
+    /// One byte as a sign, more as a bracket, negated where that is shorter: the engine allows a
+    /// match more steps the longer its expression.
+    void bytes(ByteSet const& bytes) {
+        if (bytes.all()) {
+            text_ += '.';
+        } else if (bytes.count() == 1) {
+            std::size_t byte = 0;
+            while (!bytes[byte]) ++byte;
+            sign(static_cast<char>(byte));
+        } else {
+            auto const positive = ranges(bytes);
+            auto const negative = ranges(~bytes);
+            if (negative.empty() || (!positive.empty() && positive.size() <= negative.size() + 1)) {
+                text_ += '[' + positive + ']';
+            } else {
+                text_ += "[^" + negative + ']';
+            }
+        }
+    }
+
+    void sign(char c) {
+        auto const byte = static_cast<unsigned char>(c);
+        if (zelkutil::isAlnum(c) || byte >= 0x80 || isOneOf(c, " !\"#%&',-/:;<=>@_~`")) {
+            text_ += c;
+        } else if (isOneOf(c, R"(\^$.*+?()[]{}|)")) {
+            text_ += '\\';
+            text_ += c;
+        } else {
+            text_ += hex(byte);
+        }
+    }
+
+    std::string text_;
+};
+
+}  // namespace
+
+std::string write(Tree const& tree) {
+    Writer writer;
+    writer.node(tree.root);
+    return std::move(writer).text();
+}
+
+}  // namespace zelk::pattern
