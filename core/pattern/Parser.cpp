@@ -1,6 +1,7 @@
 #include "core/pattern/Parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -500,17 +501,17 @@ private:
     }
 
     /// The sign, with letters of either case where the case is ignored.
-    [[nodiscard]] Node literal(char c) const {
-        ByteSet bytes;
-        if (!scope_.ignoreCase) {
-            bytes.set(static_cast<unsigned char>(c));
-        } else {
+    [[nodiscard]] Node literal(char c) {
+        if (!scope_.ignoreCase) return bytesNode(ByteSet().set(static_cast<unsigned char>(c)));
+        auto& known = anyCase_[static_cast<unsigned char>(c)];
+        if (!known) {
             auto const lower = ctype_.tolower(c);
+            known.emplace();
             for (std::size_t byte = 0; byte < kBytes; ++byte) {
-                bytes[byte] = ctype_.tolower(static_cast<char>(byte)) == lower;
+                (*known)[byte] = ctype_.tolower(static_cast<char>(byte)) == lower;
             }
         }
-        return bytesNode(bytes);
+        return bytesNode(*known);
     }
 
     struct Sign {
@@ -597,7 +598,15 @@ private:
     }
 
     /// The bytes of the class; with letters' case ignored, a class of either case takes both.
-    [[nodiscard]] ByteSet ofClass(CharClass charClass, bool negated) const {
+    /// Each is worked out once, so that reading stays linear in the pattern.
+    [[nodiscard]] ByteSet const& ofClass(CharClass charClass, bool negated) {
+        auto& known = classes_[(charClass * 2U + (negated ? 1U : 0U)) * 2U +
+                               (scope_.ignoreCase ? 1U : 0U)];
+        if (!known) known = classBytes(charClass, negated);
+        return *known;
+    }
+
+    [[nodiscard]] ByteSet classBytes(CharClass charClass, bool negated) const {
         using M = std::ctype_base;
         auto const ignoreCase = scope_.ignoreCase;
         ByteSet bytes;
@@ -787,6 +796,8 @@ private:
     std::set<std::uint32_t> closed_;
     std::map<std::string, std::uint32_t> names_;
     std::uint32_t groups_ = 0;
+    std::array<std::optional<ByteSet>, 4 * (Xdigit + 1)> classes_{};
+    std::array<std::optional<ByteSet>, kBytes> anyCase_{};
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "core/pattern/Writer.h"
 
+#include <algorithm>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include <zelk/util/Text.h>
 
@@ -39,6 +42,39 @@ std::string ranges(ByteSet const& bytes) {
     return text;
 }
 
+/// A byte outside a bracket.
+std::string sign(char c) {
+    auto const byte = static_cast<unsigned char>(c);
+    if (zelkutil::isAlnum(c) || byte >= 0x80 || isOneOf(c, " !\"#%&',-/:;<=>@_~`")) {
+        return std::string(1, c);
+    }
+    if (isOneOf(c, R"(\^$.*+?()[]{}|)")) return std::string{'\\', c};
+    return hex(byte);
+}
+
+/// One byte as a sign, more as a bracket, negated where that is shorter: the engine allows a match
+/// more steps the longer its expression.
+std::string spelt(ByteSet const& bytes) {
+    if (bytes.all()) return ".";
+    if (bytes.count() == 1) {
+        std::size_t byte = 0;
+        while (!bytes[byte]) ++byte;
+        return sign(static_cast<char>(byte));
+    }
+    auto const positive = ranges(bytes);
+    auto const negative = ranges(~bytes);
+    if (negative.empty() || (!positive.empty() && positive.size() <= negative.size() + 1)) {
+        return '[' + positive + ']';
+    }
+    return "[^" + negative + ']';
+}
+
+/// Whether the node is written as nothing.
+bool isBlank(Node const& node) {
+    return node.kind == Node::Kind::Empty ||
+           (node.kind == Node::Kind::Sequence && std::ranges::all_of(node.children, isBlank));
+}
+
 class Writer {
 public:
     std::string text() && { return std::move(text_); }
@@ -70,7 +106,10 @@ public:
                   node.children.front());
             break;
         case Node::Kind::Reference: {
-            auto const reference = "\\g{" + std::to_string(node.group) + '}';
+            // The engine reads one digit after the backslash, but reads `\g{n}` in a time that
+            // grows with the groups before it.
+            auto const reference = node.group < 10 ? "\\" + std::to_string(node.group)
+                                                   : "\\g{" + std::to_string(node.group) + '}';
             text_ += node.ignoreCase ? "(?i)" + reference + "(?-i)" : reference;
             break;
         }
@@ -84,7 +123,7 @@ private:
     /// The engine refuses an empty look-around or atomic group, which Xpressive took.
     void group(std::string_view opening, Node const& child) {
         text_ += opening;
-        if (child.children.empty() && child.kind == Node::Kind::Sequence && opening != "(") {
+        if (opening != "(" && isBlank(child)) {
             text_ += "(?:)";
         }
         node(child);
@@ -109,11 +148,9 @@ private:
         } else if (node.least == 0 && node.most == 1) {
             text_ += '?';
         } else {
-            text_ += '{' + std::to_string(node.least);
-            if (node.most != node.least) {
-                text_ += ',';
-                if (node.most != Node::kUnbounded) text_ += std::to_string(node.most);
-            }
+            // The engine takes time quadratic in the pattern for `{n}`, not for `{n,n}`.
+            text_ += '{' + std::to_string(node.least) + ',';
+            if (node.most != Node::kUnbounded) text_ += std::to_string(node.most);
             text_ += '}';
         }
         if (node.lazy) text_ += '?';
@@ -132,39 +169,15 @@ private:
         }
     }
 
-    /// One byte as a sign, more as a bracket, negated where that is shorter: the engine allows a
-    /// match more steps the longer its expression.
+    /// Each set is spelt out once.
     void bytes(ByteSet const& bytes) {
-        if (bytes.all()) {
-            text_ += '.';
-        } else if (bytes.count() == 1) {
-            std::size_t byte = 0;
-            while (!bytes[byte]) ++byte;
-            sign(static_cast<char>(byte));
-        } else {
-            auto const positive = ranges(bytes);
-            auto const negative = ranges(~bytes);
-            if (negative.empty() || (!positive.empty() && positive.size() <= negative.size() + 1)) {
-                text_ += '[' + positive + ']';
-            } else {
-                text_ += "[^" + negative + ']';
-            }
-        }
-    }
-
-    void sign(char c) {
-        auto const byte = static_cast<unsigned char>(c);
-        if (zelkutil::isAlnum(c) || byte >= 0x80 || isOneOf(c, " !\"#%&',-/:;<=>@_~`")) {
-            text_ += c;
-        } else if (isOneOf(c, R"(\^$.*+?()[]{}|)")) {
-            text_ += '\\';
-            text_ += c;
-        } else {
-            text_ += hex(byte);
-        }
+        auto [known, added] = written_.try_emplace(bytes);
+        if (added) known->second = spelt(bytes);
+        text_ += known->second;
     }
 
     std::string text_;
+    std::unordered_map<ByteSet, std::string> written_;
 };
 
 }  // namespace
