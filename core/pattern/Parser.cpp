@@ -38,6 +38,49 @@ constexpr std::uint64_t kLargestCount = INT32_MAX;
     boost::throw_exception(boost::xpressive::regex_error(kind, why));
 }
 
+/// Widths above this are read as this; no text is that long.
+constexpr std::uint64_t kLargestWidth = std::uint64_t{1} << 40;
+
+/// How many bytes the node takes, as Xpressive reckoned before it looked behind; null where that
+/// varies, or where Xpressive knew no width. It knew none for references, atomic groups and
+/// repetitions of varying count.
+std::optional<std::uint64_t> widthOf(Node const& node) {
+    switch (node.kind) {
+    case Node::Kind::Empty:
+    case Node::Kind::Anchor:
+    case Node::Kind::Look: return 0;
+    case Node::Kind::Bytes: return 1;
+    case Node::Kind::Reference:
+    case Node::Kind::Never:
+    case Node::Kind::Atomic: return std::nullopt;
+    case Node::Kind::Capture: return widthOf(node.children.front());
+    case Node::Kind::Repeat: {
+        // It drops what may occur no time.
+        if (node.most == 0) return 0;
+        auto const width = widthOf(node.children.front());
+        if (node.least != node.most || !width) return std::nullopt;
+        return std::min(*width * node.least, kLargestWidth);
+    }
+    case Node::Kind::Sequence: {
+        std::uint64_t sum = 0;
+        for (auto const& child : node.children) {
+            auto const width = widthOf(child);
+            if (!width) return std::nullopt;
+            sum = std::min(sum + *width, kLargestWidth);
+        }
+        return sum;
+    }
+    case Node::Kind::Choice: {
+        auto const width = widthOf(node.children.front());
+        for (auto const& child : node.children) {
+            if (widthOf(child) != width) return std::nullopt;
+        }
+        return width;
+    }
+    }
+    return std::nullopt;
+}
+
 Node bytesNode(ByteSet const& bytes) {
     Node node(Node::Kind::Bytes);
     node.bytes = bytes;
@@ -191,6 +234,8 @@ private:
         Node node(Node::Kind::Anchor);
         node.anchor = kind;
         node.multiline = scope_.multiline;
+        // Xpressive took the letters of a word from the locale, whatever the letter case.
+        node.bytes = classBytes(Word, false);
         add(std::move(node), false);
     }
 
@@ -297,10 +342,8 @@ private:
             } else if (kind == 'R') {
                 skipSpace();
                 if (!take(')')) refuse(xp::error_paren, "mismatched parenthesis");
-                Node node(Node::Kind::Recursion);
-                node.wide = true;
-                add(std::move(node), true);
-                return;
+                // The engine recurses otherwise than Xpressive did, and would decide otherwise.
+                refuse(xp::error_badbrace, "recursion is not supported");
             } else if (kind == 'P') {
                 named(std::move(open));
                 return;
@@ -384,6 +427,10 @@ private:
             break;
         case Opened::Atomic: node.kind = Node::Kind::Atomic; break;
         case Opened::Look:
+            if (open.behind && !widthOf(content)) {
+                refuse(xp::error_badlookbehind,
+                       "Variable-width look-behind assertions are not supported");
+            }
             node.kind = Node::Kind::Look;
             node.behind = open.behind;
             node.negated = open.negated;

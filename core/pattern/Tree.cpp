@@ -68,7 +68,6 @@ std::string head(Node const& node) {
                                    !node.multiline
                                ? " of text"
                                : "");
-    case Node::Kind::Recursion: return "recursion";
     }
     return "";
 }

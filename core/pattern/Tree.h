@@ -36,7 +36,6 @@ struct Node {
         /// Matches nothing, such as a reference to a group that has not ended.
         Never,
         Anchor,
-        Recursion,
     };
 
     enum class Anchor : std::uint8_t {
@@ -53,7 +52,7 @@ struct Node {
     explicit Node(Kind kind) : kind(kind) {}
 
     Kind kind;
-    /// Bytes: the bytes that it matches.
+    /// Bytes: the bytes that it matches. Anchor at a word: the bytes of words.
     ByteSet bytes;
     /// Repeat: how often its child occurs, and whether it tries fewer turns first.
     std::uint32_t least = 0;

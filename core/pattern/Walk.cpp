@@ -30,8 +30,7 @@ bool walkable(Node const& node, int depth) {
     case Node::Kind::Atomic:
     case Node::Kind::Look:
     case Node::Kind::Reference:
-    case Node::Kind::Anchor:
-    case Node::Kind::Recursion: return false;
+    case Node::Kind::Anchor: return false;
     }
     return false;
 }

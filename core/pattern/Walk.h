@@ -10,7 +10,7 @@
 #include "core/pattern/Tree.h"
 
 // The walk does not take, and leaves to the engine:
-// - references and recursion, which need what a group matched before;
+// - references, which need what a group matched before;
 // - anchors and look-arounds, which need the place in the text and what stands around it;
 // - atomic groups, which keep the engine from some matches that the language has;
 // - a count above `kMostCount`, nesting deeper than `kMostDepth`, and more than `kMostPositions`

@@ -75,6 +75,24 @@ bool isBlank(Node const& node) {
            (node.kind == Node::Kind::Sequence && std::ranges::all_of(node.children, isBlank));
 }
 
+/// Whether the node takes no byte, whatever the text.
+bool isZeroWidth(Node const& node) {
+    switch (node.kind) {
+    case Node::Kind::Empty:
+    case Node::Kind::Anchor:
+    case Node::Kind::Look: return true;
+    case Node::Kind::Repeat: return node.most == 0 || isZeroWidth(node.children.front());
+    case Node::Kind::Sequence:
+    case Node::Kind::Choice:
+    case Node::Kind::Capture:
+    case Node::Kind::Atomic: return std::ranges::all_of(node.children, isZeroWidth);
+    case Node::Kind::Bytes:
+    case Node::Kind::Reference:
+    case Node::Kind::Never: return false;
+    }
+    return false;
+}
+
 class Writer {
 public:
     std::string text() && { return std::move(text_); }
@@ -82,7 +100,7 @@ public:
     void node(Node const& node) {
         switch (node.kind) {
         case Node::Kind::Empty: break;
-        case Node::Kind::Bytes: bytes(node.bytes); break;
+        case Node::Kind::Bytes: text_ += known(node.bytes); break;
         case Node::Kind::Sequence:
             for (auto const& child : node.children) {
                 if (child.kind == Node::Kind::Choice) {
@@ -115,7 +133,6 @@ public:
         }
         case Node::Kind::Never: text_ += "(?!)"; break;
         case Node::Kind::Anchor: anchor(node); break;
-        case Node::Kind::Recursion: text_ += "(?R)"; break;
         }
     }
 
@@ -132,10 +149,23 @@ private:
 
     void repeat(Node const& node) {
         auto const& child = node.children.front();
+        if (node.most != 0 && isZeroWidth(child)) {
+            // Xpressive ends a repetition at a turn that takes no byte, as if it had taken all
+            // that it needs; the engine would try no further turn and fail.
+            if (node.least == 0) {
+                group("(?:", child);
+                text_ += node.lazy ? "??" : "?";
+            } else if (child.kind == Node::Kind::Choice) {
+                group("(?:", child);
+            } else {
+                this->node(child);
+            }
+            return;
+        }
         auto const single = child.kind == Node::Kind::Bytes || child.kind == Node::Kind::Capture ||
                             child.kind == Node::Kind::Atomic ||
                             child.kind == Node::Kind::Reference ||
-                            child.kind == Node::Kind::Never || child.kind == Node::Kind::Recursion;
+                            child.kind == Node::Kind::Never;
         if (single && !(child.kind == Node::Kind::Reference && child.ignoreCase)) {
             this->node(child);
         } else {
@@ -162,18 +192,35 @@ private:
         case Node::Anchor::LineEnd: text_ += node.multiline ? "$" : "(?-m)$(?m)"; break;
         case Node::Anchor::TextBegin: text_ += "\\A"; break;
         case Node::Anchor::TextEnd: text_ += "\\z"; break;
-        case Node::Anchor::WordBoundary: text_ += "\\b"; break;
-        case Node::Anchor::NotWordBoundary: text_ += "\\B"; break;
-        case Node::Anchor::WordBegin: text_ += "\\<"; break;
-        case Node::Anchor::WordEnd: text_ += "\\>"; break;
+        // The engine reads the edges of the text and words after a repetition otherwise than
+        // Xpressive, for which the text has no word sign before it or behind it.
+        case Node::Anchor::WordBoundary:
+            text_ += "(?:" + behind(node, true) + ahead(node, false) + '|' + behind(node, false) +
+                     ahead(node, true) + ')';
+            break;
+        case Node::Anchor::NotWordBoundary:
+            text_ += "(?:" + behind(node, true) + ahead(node, true) + '|' + behind(node, false) +
+                     ahead(node, false) + ')';
+            break;
+        case Node::Anchor::WordBegin: text_ += behind(node, false) + ahead(node, true); break;
+        case Node::Anchor::WordEnd: text_ += behind(node, true) + ahead(node, false); break;
         }
     }
 
+    /// Whether a word sign stands before the place, or not.
+    std::string behind(Node const& anchor, bool word) {
+        return (word ? "(?<=" : "(?<!") + known(anchor.bytes) + ')';
+    }
+
+    std::string ahead(Node const& anchor, bool word) {
+        return (word ? "(?=" : "(?!") + known(anchor.bytes) + ')';
+    }
+
     /// Each set is spelt out once.
-    void bytes(ByteSet const& bytes) {
-        auto [known, added] = written_.try_emplace(bytes);
-        if (added) known->second = spelt(bytes);
-        text_ += known->second;
+    std::string const& known(ByteSet const& bytes) {
+        auto [found, added] = written_.try_emplace(bytes);
+        if (added) found->second = spelt(bytes);
+        return found->second;
     }
 
     std::string text_;
