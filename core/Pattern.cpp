@@ -75,8 +75,7 @@ std::shared_ptr<pattern::Walk const> walkOf(pattern::Tree const& tree, std::stri
                                             bool ignoreCase, std::locale const& locale) {
     if (!pattern::walkable(tree.root)) return nullptr;
     return pattern::remembered<std::shared_ptr<pattern::Walk const>>(
-        expression, ignoreCase, locale, kMostWalks,
-        [&]() -> std::shared_ptr<pattern::Walk const> {
+        expression, ignoreCase, locale, kMostWalks, [&]() -> std::shared_ptr<pattern::Walk const> {
             try {
                 return std::make_shared<pattern::Walk const>(tree.root);
             } catch (pattern::Walk::TooLarge const&) {

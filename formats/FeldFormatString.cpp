@@ -1,4 +1,4 @@
-#include <atomic>
+#include <locale>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -10,19 +10,22 @@
 
 namespace zelk::zelkbasis {
 
-/// A pattern that is compiled when it is first matched: most fields of a form are never filled in.
+/// A pattern that is compiled when it is first matched, as most fields of a form are never filled
+/// in, and again when the host's global locale has changed since: its classes and letter case are
+/// those of the global locale at each check.
 class FeldFormatString::Muster {
 public:
     explicit Muster(std::string text) : text_(std::move(text)) {}
 
     [[nodiscard]] std::string const& text() const { return text_; }
 
-    [[nodiscard]] Pattern const& pattern() {
-        // Not std::call_once, which on some platforms hangs once its function has thrown.
-        if (!compiled_) {
-            std::scoped_lock const lock(mutex_);
-            if (!pattern_) pattern_.emplace(text_);
-            compiled_ = true;
+    /// A copy shares the compiled form, so it stays valid while another check compiles anew.
+    [[nodiscard]] Pattern pattern() {
+        std::locale const global;
+        std::scoped_lock const lock(mutex_);
+        if (!pattern_ || !(locale_ == global)) {
+            pattern_.emplace(text_, Pattern::Case::Sensitive, global);
+            locale_ = global;
         }
         return *pattern_;
     }
@@ -30,7 +33,7 @@ public:
 private:
     std::string text_;
     std::mutex mutex_;
-    std::atomic<bool> compiled_ = false;
+    std::locale locale_;
     std::optional<Pattern> pattern_;
 };
 

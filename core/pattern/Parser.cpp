@@ -81,6 +81,13 @@ std::optional<std::uint64_t> widthOf(Node const& node) {
     return std::nullopt;
 }
 
+/// The parts of a sequence that Xpressive kept: it dropped those that may occur no time.
+std::size_t parts(Node const& sequence) {
+    return static_cast<std::size_t>(std::ranges::count_if(sequence.children, [](Node const& part) {
+        return part.kind != Node::Kind::Repeat || part.most != 0;
+    }));
+}
+
 Node bytesNode(ByteSet const& bytes) {
     Node node(Node::Kind::Bytes);
     node.bytes = bytes;
@@ -118,9 +125,7 @@ enum CharClass : std::uint8_t {
 class Parser {
 public:
     Parser(std::string_view expression, bool ignoreCase, std::locale const& locale)
-        : whole_(expression),
-          rest_(expression),
-          ctype_(std::use_facet<std::ctype<char>>(locale)) {
+        : whole_(expression), rest_(expression), ctype_(std::use_facet<std::ctype<char>>(locale)) {
         frames_.push_back(Frame{.outer = Scope{.ignoreCase = ignoreCase}});
         scope_ = frames_.back().outer;
     }
@@ -413,12 +418,24 @@ private:
         scope_ = open.outer;
         auto const chosen = open.chosen;
         auto content = std::move(open).content();
-        auto const wide = content.wide || (content.looks && chosen);
         Node node(Node::Kind::Empty);
         switch (open.opened) {
         case Opened::Plain:
-            node = std::move(content);
-            node.wide = wide;
+            if (!chosen && content.children.empty()) {
+                // Xpressive read no part from a group of modes, comments and empty groups alone,
+                // and then ended the sequence that holds it.
+                skipSpace();
+                if (!rest_.empty() && !peek('|') && !peek(')')) {
+                    refuse(xp::error_paren, "mismatched parenthesis");
+                }
+            }
+            // Xpressive repeated a choice or a sequence that held a look-around, not one
+            // look-around alone.
+            {
+                auto const wide = content.wide || (content.looks && (chosen || parts(content) > 1));
+                node = std::move(content);
+                node.wide = wide;
+            }
             break;
         case Opened::Capture:
             node.kind = Node::Kind::Capture;
@@ -498,9 +515,9 @@ private:
         if (isOneOf(c, "AbBZ<>")) {
             rest_.remove_prefix(1);
             static constexpr std::pair<char, Node::Anchor> kAnchors[] = {
-                {'A', Node::Anchor::TextBegin},    {'b', Node::Anchor::WordBoundary},
+                {'A', Node::Anchor::TextBegin},       {'b', Node::Anchor::WordBoundary},
                 {'B', Node::Anchor::NotWordBoundary}, {'Z', Node::Anchor::TextEnd},
-                {'<', Node::Anchor::WordBegin},    {'>', Node::Anchor::WordEnd}};
+                {'<', Node::Anchor::WordBegin},       {'>', Node::Anchor::WordEnd}};
             for (auto const& [sign, kind] : kAnchors) {
                 if (sign == c) anchor(kind);
             }
@@ -647,8 +664,8 @@ private:
     /// The bytes of the class; with letters' case ignored, a class of either case takes both.
     /// Each is worked out once, so that reading stays linear in the pattern.
     [[nodiscard]] ByteSet const& ofClass(CharClass charClass, bool negated) {
-        auto& known = classes_[(charClass * 2U + (negated ? 1U : 0U)) * 2U +
-                               (scope_.ignoreCase ? 1U : 0U)];
+        auto& known =
+            classes_[(charClass * 2U + (negated ? 1U : 0U)) * 2U + (scope_.ignoreCase ? 1U : 0U)];
         if (!known) known = classBytes(charClass, negated);
         return *known;
     }

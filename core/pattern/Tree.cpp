@@ -62,12 +62,12 @@ std::string head(Node const& node) {
         return fmt::format("reference {}{}", node.group, node.ignoreCase ? " any case" : "");
     case Node::Kind::Never: return "never";
     case Node::Kind::Anchor:
-        return fmt::format("{}{}", nameOf(node.anchor),
-                           (node.anchor == Node::Anchor::LineBegin ||
-                            node.anchor == Node::Anchor::LineEnd) &&
-                                   !node.multiline
-                               ? " of text"
-                               : "");
+        return fmt::format(
+            "{}{}", nameOf(node.anchor),
+            (node.anchor == Node::Anchor::LineBegin || node.anchor == Node::Anchor::LineEnd) &&
+                    !node.multiline
+                ? " of text"
+                : "");
     }
     return "";
 }

@@ -164,8 +164,7 @@ private:
         }
         auto const single = child.kind == Node::Kind::Bytes || child.kind == Node::Kind::Capture ||
                             child.kind == Node::Kind::Atomic ||
-                            child.kind == Node::Kind::Reference ||
-                            child.kind == Node::Kind::Never;
+                            child.kind == Node::Kind::Reference || child.kind == Node::Kind::Never;
         if (single && !(child.kind == Node::Kind::Reference && child.ignoreCase)) {
             this->node(child);
         } else {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -35,51 +36,51 @@ std::vector<std::string> expressions() {
     }
     // Escapes of bytes, and brackets whose parts the two engines might read apart.
     static constexpr std::string_view kForms[] = {
-        R"(\u0041)",     R"(\u00e4)",   R"([\u0041])",    R"(\x41)",       R"(\0)",
-        R"(\012)",       R"([\101])",   R"(\cA)",         R"([\cj])",      R"(\e)",
-        R"(\v)",         R"([\v])",     R"([\b])",        R"(\12)",        "[+-[:digit:]]",
-        "[ -[:alpha:]]", R"([\d-z])",   R"([a-\d])",      R"([\w-])",      "[]a]",
-        "[^]a]",         "[a-]",        "[-a]",           "[--/]",         "[+--]",
-        "[a-c-e]",       "[^-a]",       R"([\]-a])",      R"([a-\]])",     "[[:alpha:]-]",
-        "[[:^digit:]]",  "[[:blank:]]", "[[:newline:]]",  "[[:Upper:]]",   "[[:lower:]]",
-        "[[:a]",         "[[:a-z]",     "[a-z[:digit:]]", "[^[:space:]a]", R"([\d\W])",
-        "[!-~]",         "[\x80-\xff]", "[\xff-\x01]",    "[ä-ö]"_latin9,  "[^a-z]",
-        R"([\s\S])",     "[:]"};
+        R"(\u0041)", R"(\u00e4)", R"([\u0041])", R"(\x41)", R"(\0)", R"(\012)", R"([\101])",
+        R"(\cA)", R"([\cj])", R"(\e)", R"(\v)", R"([\v])", R"([\b])", R"(\12)", "[+-[:digit:]]",
+        "[ -[:alpha:]]", R"([\d-z])", R"([a-\d])", R"([\w-])", "[]a]", "[^]a]", "[a-]", "[-a]",
+        "[--/]", "[+--]", "[a-c-e]", "[^-a]", R"([\]-a])", R"([a-\]])", "[[:alpha:]-]",
+        "[[:^digit:]]", "[[:blank:]]", "[[:newline:]]", "[[:Upper:]]", "[[:lower:]]", "[[:a]",
+        "[[:a-z]", "[a-z[:digit:]]", "[^[:space:]a]", R"([\d\W])", "[!-~]", "[\x80-\xff]",
+        "[\xff-\x01]", "[ä-ö]"_latin9, "[^a-z]", R"([\s\S])", "[:]",
+        // Letters with their case in Latin-9, and a range across 0x80.
+        "[Ä-Ö]"_latin9, "[à-þ]"_latin9, "(?i)ä"_latin9, "(?i:[Ä-Ü])x?"_latin9, "[^ÿ]"_latin9,
+        R"([\x7f-\x81])", R"([\x81-\x7f])", R"(\w\B)", R"(\<\w\>)"};
     for (auto const form : kForms) {
         all.emplace_back(form);
     }
     return all;
 }
 
-TEST(PatternCrossCheck, MatchesEveryByteAsTheFormerMatcherDid) {
-    struct Flags {
-        Pattern::Case letterCase;
-        std::locale locale;
-        char const* name;
-    };
-    Flags const flags[] = {
-        {Pattern::Case::Sensitive, std::locale::classic(), "classic"},
-        {Pattern::Case::Ignored, std::locale::classic(), "classic, case ignored"},
-        {Pattern::Case::Sensitive, test::germanLocale(), "German"},
-        {Pattern::Case::Ignored, test::germanLocale(), "German, case ignored"},
-    };
+struct Flags {
+    Pattern::Case letterCase;
+    std::locale locale;
+    char const* name;
+};
+
+/// Compares the two matchers over every expression and byte, and refusals too.
+void expectSameAnswers(std::vector<Flags> const& flags) {
     std::size_t answers = 0;
     std::size_t differing = 0;
     std::vector<std::string> differences;
+    auto const differ = [&](std::size_t count, std::string what) {
+        answers += count;
+        differing += count;
+        if (differences.size() < 10) differences.push_back(std::move(what));
+    };
     for (auto const& expression : expressions()) {
         for (auto const& [letterCase, locale, name] : flags) {
             auto const former = test::FormerMatcher::compile(
                 expression, letterCase == Pattern::Case::Ignored, locale);
-            if (!former) continue;
             std::optional<Pattern> compiled;
             try {
                 compiled.emplace(expression, letterCase, locale);
             } catch (std::runtime_error const&) {
-                answers += 256;
-                differing += 256;
-                if (differences.size() < 10) {
-                    differences.push_back(fmt::format("{} ({}) refused", expression, name));
-                }
+                if (former) differ(256, fmt::format("{} ({}) refused", expression, name));
+                continue;
+            }
+            if (!former) {
+                differ(1, fmt::format("{} ({}) taken", expression, name));
                 continue;
             }
             auto const& pattern = *compiled;
@@ -92,16 +93,33 @@ TEST(PatternCrossCheck, MatchesEveryByteAsTheFormerMatcherDid) {
                                   (!groups || std::vector<std::string>(groups->begin(),
                                                                        groups->end()) == *expected);
                 ++answers;
-                if (same) continue;
-                ++differing;
-                if (differences.size() < 10)
-                    differences.push_back(
-                        fmt::format("{} ({}) at {:#04x}", expression, name, byte));
+                if (!same) differ(1, fmt::format("{} ({}) at {:#04x}", expression, name, byte));
             }
         }
     }
     EXPECT_EQ(differing, 0) << differing << " of " << answers << " answers differ, among them "
                             << fmt::format("{}", fmt::join(differences, "; "));
+}
+
+TEST(PatternCrossCheck, MatchesEveryByteAsTheFormerMatcherDid) {
+    expectSameAnswers({
+        {Pattern::Case::Sensitive, std::locale::classic(), "classic"},
+        {Pattern::Case::Ignored, std::locale::classic(), "classic, case ignored"},
+        {Pattern::Case::Sensitive, test::germanLocale(), "German"},
+        {Pattern::Case::Ignored, test::germanLocale(), "German, case ignored"},
+        {Pattern::Case::Sensitive, test::latin9Locale(), "Latin-9"},
+        {Pattern::Case::Ignored, test::latin9Locale(), "Latin-9, case ignored"},
+    });
+}
+
+/// The former matcher took the global locale of the moment, as field patterns still do.
+TEST(PatternCrossCheck, MatchesEveryByteAsTheFormerMatcherDidUnderTheGlobalLocale) {
+    auto const before = std::locale::global(test::latin9Locale());
+    expectSameAnswers({
+        {Pattern::Case::Sensitive, std::locale(), "global Latin-9"},
+        {Pattern::Case::Ignored, std::locale(), "global Latin-9, case ignored"},
+    });
+    std::locale::global(before);
 }
 
 TEST(PatternCrossCheck, ReadsGroupsQuotationsAndModifiersAsTheFormerMatcherDid) {

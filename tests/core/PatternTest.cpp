@@ -189,5 +189,74 @@ TEST(Pattern, AnswersWhetherATextMatchesAsTheBacktrackingMatcherDoes) {
     }
 }
 
+/// Where the engine reads a form otherwise than the former matcher did, the pattern gets the
+/// former verdict, or is refused where its meaning cannot be kept.
+TEST(Pattern, GivesTheFormerMatchersVerdictWhereItsEngineWouldDecideOtherwise) {
+    struct Row {
+        char const* expression;
+        char const* text;
+        bool matches;
+    };
+    Row const rows[] = {
+        // The text has no word sign before it or behind it.
+        {R"(\B)", "", true},
+        {R"(-\B)", "-", true},
+        {R"((a+){2}\>)", "aa", true},
+        {R"((?i)\<c|)", "C", true},
+        {R"(\w\b)", "a", true},
+        // A turn that takes no byte ends a repetition as if all its turns were taken.
+        {"a($)+", "a", true},
+        {"a(^|$){2,3}", "a", true},
+        {"((?i)a+?)?N", "aN", true},
+        // Empty look-arounds and atomic groups.
+        {"a(?=)", "a", true},
+        {"a(?>)", "a", true},
+        {"a(?!)", "a", false},
+        // A group of two look-arounds may be repeated, and `{0}` drops it.
+        {"(?:(?=a)(?!b))*a", "a", true},
+        {R"(a(?:\A(?=x)){0})", "a", true},
+        // The former matcher's faults stay mended: its count wrapped, a bare quotation ended a
+        // choice, and a group's modes leaked out of it.
+        {"a{4294967296}", "", false},
+        {R"(a|\Q\Eb)", "b", true},
+        {"(?-s:a).", "a\n", true},
+        // Ranges go by signed bytes: from 0x81 up to 0x7f is every byte but 0x80.
+        {R"([\x81-\x7f])", "\x7f", true},
+        {R"([\x81-\x7f])", "\x81", true},
+        {R"([\x81-\x7f])", "\x80", false},
+    };
+    for (auto const& [expression, text, matches] : rows) {
+        Pattern const pattern(expression);
+        EXPECT_EQ(pattern.matches(text), matches) << expression;
+        EXPECT_EQ(pattern.match(text).has_value(), matches) << expression;
+    }
+    // Recursion, look-behinds of varying width, and a range from 0x7f up to 0x81.
+    for (auto const* expression : {"a(?R)b|", "a|(?R)", R"(a(?<!\1))",
+                                   R"(((?:a*){3,4}){1,}(?<=\2){3,6}.)", R"([\x7f-\x81])"}) {
+        EXPECT_THROW(Pattern{expression}, std::runtime_error) << expression;
+    }
+}
+
+TEST(Pattern, ReadsInlineModesIntoTheOnePassWalk) {
+    // The engine gives up on finding the groups of these, so only the walk decides them.
+    struct Row {
+        char const* expression;
+        char const* refused;
+    };
+    Row const rows[] = {{"(?i)((((((((((((a|b))))))))))))*", "c"},
+                        {"((((((((((((a|(?i:b)))))))))))))*", "A"},
+                        {"(?-s)((((((((((((a|.))))))))))))*", "\n"}};
+    test::LogCapture const log;
+    auto const text = repeated("aB", 8192);
+    for (auto const& [expression, refused] : rows) {
+        test::runOnStack([&] {
+            Pattern const pattern(expression);
+            EXPECT_TRUE(pattern.matches(text)) << expression;
+            EXPECT_FALSE(pattern.matches(text + refused)) << expression;
+            EXPECT_FALSE(pattern.match(text)) << expression;
+        });
+    }
+}
+
 }  // namespace
 }  // namespace zelk

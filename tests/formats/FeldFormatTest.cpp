@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <locale>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -11,6 +12,7 @@
 #include <zelk/util/ZelkException.h>
 #include <zelk/zelk.h>
 
+#include "tests/support/GermanLocale.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SmallStack.h"
 
@@ -190,6 +192,23 @@ TEST(Text, MalformedPatternFailsEveryCheck) {
     FeldFormatString const format(9, "(a", 'H');
     EXPECT_THROW(pruefe(format, "a"), std::runtime_error);
     EXPECT_THROW(pruefe(format, "a"), std::runtime_error);
+}
+
+TEST(Text, TakesClassesAndLetterCaseFromTheHostsGlobalLocaleAtEachCheck) {
+    FeldFormatString const name(25, "[[:alpha:] -]{1,25}", 'H');
+    FeldFormatString const strasse(25, R"(\w+)", 'H');
+    FeldFormatString const umlaut(1, "(?i)ä"_latin9, 'H');
+    auto const pruefeAlle = [&] {
+        return std::vector{pruefe(name, "Müller"_latin9), pruefe(strasse, "Straße"_latin9),
+                           pruefe(umlaut, "Ä"_latin9)};
+    };
+    auto const vorher = std::locale::global(std::locale::classic());
+    EXPECT_THAT(pruefeAlle(), testing::Each(Codes{450}));
+    std::locale::global(test::latin9Locale());
+    EXPECT_THAT(pruefeAlle(), testing::Each(Codes{}));
+    std::locale::global(std::locale::classic());
+    EXPECT_THAT(pruefeAlle(), testing::Each(Codes{450}));
+    std::locale::global(vorher);
 }
 
 TEST(Text, ClonesMayMakeTheFirstCheckAtOnce) {

@@ -15,7 +15,9 @@ class ZELKBASIS_EXPORT FeldFormatString : public FeldFormat {
 public:
     /// @param maxLaenge is carried for the caller; the validator does not test it.
     /// @param muster a regular expression in ECMAScript syntax for the whole value, or empty for
-    ///        any value. The first check compiles it, for all copies of the format.
+    ///        any value. The first check compiles it, for all copies of the format, with the
+    ///        character classes and letter case of the global locale; a check after the host has
+    ///        set another global locale compiles it anew with that one.
     FeldFormatString(std::int32_t maxLaenge, std::string muster, char formatkennzeichen);
     FeldFormatString(FeldFormatString const&) = default;
 
