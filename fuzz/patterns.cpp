@@ -4,7 +4,8 @@
 // Every prefix of each text must get the same answer from `matches` as from `match`, which
 // backtracks, unless that gave up; both match on a thread with a small stack. Where the former
 // matcher, Xpressive, takes the pattern, both must answer as it did for the shorter texts; it
-// matches on a thread with a large stack, since it recurses.
+// matches on a thread with a large stack, since it recurses. Patterns are read in the classic
+// locale, a German one, or a Latin-9 one with the case of its letters set as the global locale.
 
 #include <cstdint>
 #include <optional>
@@ -40,9 +41,9 @@ constexpr std::string_view kAtoms[] = {
     "a", "b", "A", "9", "-", " ", "ä"_latin9, ".", R"(\.)", R"(\-)", R"(\*)", R"(\d)", R"(\D)",
     R"(\w)", R"(\W)", R"(\s)", R"(\S)", R"(\n)", R"(\t)", "[a-c]", "[^a]", "[[:alpha:]]",
     "[[:upper:]0-9]", R"([\d.])", R"([\n\0])", R"([^\w])", R"([\]a])", "[a-]", "[^[:space:]b]",
-    "[Ä-ä]"_latin9,
+    "[Ä-ä]"_latin9, "(?i)", "(?-i)", "(?s)", "(?-s)", "(?x)", R"(\x41)", "{", "}", "]",
     // Only the backtracking matcher takes these.
-    "^", "$", R"(\b)", "(?=a)", "(?!b)", R"(\1)", R"(\x41)", R"(\<)", "(?i)", "{", "}", "]"};
+    "^", "$", R"(\b)", R"(\B)", R"(\<)", R"(\>)", "(?=a)", "(?!b)", "(?<=a)", "(?<!b)", R"(\1)"};
 
 /// The parts of a bracket: signs, escapes and classes, each of which may begin or end a range.
 constexpr std::string_view kBracketParts[] = {
@@ -51,6 +52,8 @@ constexpr std::string_view kBracketParts[] = {
     R"(\])",     R"(\-)",     R"(\\)",     R"(\d)", R"(\D)", R"(\w)",    R"(\W)",
     R"(\s)",     R"(\n)",     R"(\t)",     R"(\b)", R"(\0)", R"(\x41)",  "[:alpha:]",
     "[:digit:]", "[:upper:]", "[:space:]", "[:t:]", "[.a.]"};
+
+constexpr std::string_view kGroups[] = {"(", "(", "(?:", "(?:", "(?i:", "(?-i:", "(?s:", "(?>"};
 
 constexpr std::string_view kQuantifiers[] = {"", "", "", "", "*", "+", "?", "{2}", "{1,3}", "{2,}",
                                              "{0}", "{0,1}", "*?", "+?", "??", "{1,2}?",
@@ -73,7 +76,8 @@ private:
         std::string pattern;
         for (auto pick = next(); pick % 6 != 0; pick = next()) {
             if (pick % 6 == 1 && depth < kDeepest) {
-                pattern += (next() % 2 == 0 ? "(" : "(?:") + choice(depth + 1) + ')';
+                pattern +=
+                    std::string(kGroups[next() % std::size(kGroups)]) + choice(depth + 1) + ')';
             } else if (pick % 6 == 2) {
                 pattern += bracket();
             } else {
@@ -133,8 +137,22 @@ bool hasLongNumber(std::string_view text) {
     return false;
 }
 
+/// Whether the expression clears a flag of the former matcher: `(?-`, or `(?s` and `(?m`, which
+/// clear the flags that keep `.` from a line feed and `^` at the start.
+bool turnsModeOff(std::string_view expression) {
+    for (auto at = expression.find("(?"); at != std::string_view::npos;
+         at = expression.find("(?", at + 1)) {
+        auto const end = expression.find_first_not_of("imsx-", at + 2);
+        auto const letters =
+            expression.substr(at + 2, end == std::string_view::npos ? end : end - at - 2);
+        if (letters.find_first_of("ms-") != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 /// Whether the former matcher can be asked about the expression. It reads outside its memory for a
-/// reference to a group that has not ended, and overflows on a number of ten digits.
+/// reference to a group that has not ended, overflows on a number of ten digits, and turns a mode
+/// off with a value outside its type, which the sanitizer stops.
 bool formerCanAnswer(std::string_view expression) {
     std::size_t repeats = 0;
     for (std::size_t at = 0; at < expression.size(); ++at) {
@@ -145,7 +163,7 @@ bool formerCanAnswer(std::string_view expression) {
         }
     }
     return repeats <= kMostFormerRepeats && expression.find(R"(\1)") == std::string_view::npos &&
-           !hasLongNumber(expression);
+           !turnsModeOff(expression) && !hasLongNumber(expression);
 }
 
 }  // namespace
@@ -154,7 +172,12 @@ void run(Input input) {
     auto const shape = input.text();
     auto const letterCase =
         shape.size() % 2 == 0 ? Pattern::Case::Sensitive : Pattern::Case::Ignored;
-    auto const locale = shape.size() % 3 == 0 ? test::germanLocale() : std::locale::classic();
+    // Field patterns take the host's global locale, as the former matcher did.
+    std::optional<test::GlobalLocale> global;
+    if (shape.size() % 5 == 0) global.emplace(test::latin9Locale());
+    auto const locale = global                  ? std::locale()
+                        : shape.size() % 3 == 0 ? test::germanLocale()
+                                                : std::locale::classic();
     auto const expression = Shape(shape).choice(0);
     auto const pattern =
         attempt<std::runtime_error>([&] { return Pattern(expression, letterCase, locale); });

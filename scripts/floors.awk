@@ -20,7 +20,8 @@ BEGIN {
     headerOnly["zelk/Unterfallart.h"]
     headerOnly["zelk/Veranlagungszeitraum.h"]
     headerOnly["zelk/exception/InvalidFormatException.h"]
-    # The one source that may name each of these dependencies.
+    # The sources that may name each of these dependencies: the matcher throws the former
+    # engine's error type where it reads a pattern.
     onlyIn["boost/regex"] = "core/Pattern.cpp"
     onlyIn["boost/xpressive"] = "core/Pattern.cpp core/pattern/Parser.cpp"
     onlyIn["spdlog/"] = "platform/util/Logger.cpp"
@@ -48,7 +49,8 @@ own && included {
     if (included ~ /\.\.\//) complain(included " is no path from the root")
     if (exported && ($2 ~ /^"/ || included ~ /^fmt\//)) complain(included " is not for hosts")
     for (dependency in onlyIn) {
-        if (index(included, dependency) == 1 && FILENAME != onlyIn[dependency]) {
+        if (index(included, dependency) == 1 &&
+            !index(" " onlyIn[dependency] " ", " " FILENAME " ")) {
             complain(included " belongs in " onlyIn[dependency] " alone")
         }
     }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace zelk::pattern {
@@ -20,13 +21,7 @@ Answer remembered(std::string_view expression, bool ignoreCase, std::locale cons
     auto const name = locale.name();
     if (name == "*") return make();
 
-    struct Key {
-        std::string expression;
-        bool ignoreCase;
-        std::string locale;
-
-        auto operator<=>(Key const&) const = default;
-    };
+    using Key = std::tuple<std::string, bool, std::string>;
     static std::mutex mutex;
     static std::map<Key, Answer> answers;
     Key key{std::string(expression), ignoreCase, name};

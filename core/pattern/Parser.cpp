@@ -135,7 +135,14 @@ public:
         if (frames_.size() > 1) {
             refuseAt(xp::error_paren, whole_.size(), "Unmatched marking parenthesis ( or \\(.");
         }
-        return Tree{.root = std::move(frames_.back()).content(), .groups = groups_};
+        Tree tree{.root = std::move(frames_.back()).content(), .groups = groups_, .classes = {}};
+        for (auto const& [letter, charClass] :
+             {std::pair{'d', Digit}, std::pair{'s', Space}, std::pair{'w', Word}}) {
+            auto const bytes = classBytes(charClass, false);
+            tree.classes.push_back({letter, bytes});
+            tree.classes.push_back({static_cast<char>(ctype_.toupper(letter)), ~bytes});
+        }
+        return tree;
     }
 
 private:
@@ -154,6 +161,17 @@ private:
         /// Whether a quantifier may follow the last part.
         bool quantifiable = false;
         bool chosen = false;
+
+        /// How the group began, without what it holds.
+        [[nodiscard]] Frame opening() const {
+            return Frame{.outer = outer,
+                         .opened = opened,
+                         .at = at,
+                         .group = group,
+                         .behind = behind,
+                         .negated = negated,
+                         .chosen = chosen};
+        }
 
         void endChoice() {
             Node node(Node::Kind::Sequence);
@@ -413,37 +431,21 @@ private:
             refuseAt(xp::error_paren, position() - 1,
                      "Found a closing ) with no corresponding opening parenthesis.");
         }
-        auto open = std::move(frames_.back());
+        auto const open = frames_.back().opening();
+        auto content = std::move(frames_.back()).content();
         frames_.pop_back();
         scope_ = open.outer;
-        auto const chosen = open.chosen;
-        auto content = std::move(open).content();
-        Node node(Node::Kind::Empty);
-        switch (open.opened) {
-        case Opened::Plain:
-            if (!chosen && content.children.empty()) {
-                // Xpressive read no part from a group of modes, comments and empty groups alone,
-                // and then ended the sequence that holds it.
-                skipSpace();
-                if (!rest_.empty() && !peek('|') && !peek(')')) {
-                    refuse(xp::error_paren, "mismatched parenthesis");
-                }
-            }
-            // Xpressive repeated a choice or a sequence that held a look-around, not one
-            // look-around alone.
-            {
-                auto const wide = content.wide || (content.looks && (chosen || parts(content) > 1));
-                node = std::move(content);
-                node.wide = wide;
-            }
-            break;
-        case Opened::Capture:
-            node.kind = Node::Kind::Capture;
+        if (open.opened == Opened::Plain) {
+            plain(std::move(content), open.chosen);
+            return;
+        }
+        Node node(Node::Kind::Capture);
+        if (open.opened == Opened::Capture) {
             node.group = open.group;
             closed_.insert(open.group);
-            break;
-        case Opened::Atomic: node.kind = Node::Kind::Atomic; break;
-        case Opened::Look:
+        } else if (open.opened == Opened::Atomic) {
+            node.kind = Node::Kind::Atomic;
+        } else {
             if (open.behind && !widthOf(content)) {
                 refuse(xp::error_badlookbehind,
                        "Variable-width look-behind assertions are not supported");
@@ -451,15 +453,28 @@ private:
             node.kind = Node::Kind::Look;
             node.behind = open.behind;
             node.negated = open.negated;
-            break;
         }
-        if (open.opened != Opened::Plain) {
-            node.wide = open.opened != Opened::Look;
-            node.looks = open.opened == Opened::Look || content.looks;
-            node.children.push_back(std::move(content));
-        }
+        node.wide = open.opened != Opened::Look;
+        node.looks = open.opened == Opened::Look || content.looks;
+        node.children.push_back(std::move(content));
         auto const quantifiable = node.wide;
         add(std::move(node), quantifiable);
+    }
+
+    /// A group that marks nothing is what it holds. Xpressive repeated a choice or a sequence
+    /// that held a look-around, but not one look-around alone.
+    void plain(Node content, bool chosen) {
+        if (!chosen && content.children.empty()) {
+            // Xpressive read no part from a group of modes, comments and empty groups alone, and
+            // then ended the sequence that holds it.
+            skipSpace();
+            if (!rest_.empty() && !peek('|') && !peek(')')) {
+                refuse(xp::error_paren, "mismatched parenthesis");
+            }
+        }
+        content.wide = content.wide || (content.looks && (chosen || parts(content) > 1));
+        auto const quantifiable = content.wide;
+        add(std::move(content), quantifiable);
     }
 
     void comment() {
@@ -860,7 +875,7 @@ private:
     std::set<std::uint32_t> closed_;
     std::map<std::string, std::uint32_t> names_;
     std::uint32_t groups_ = 0;
-    std::array<std::optional<ByteSet>, 4 * (Xdigit + 1)> classes_{};
+    std::array<std::optional<ByteSet>, std::size_t{4} * (Xdigit + 1)> classes_{};
     std::array<std::optional<ByteSet>, kBytes> anyCase_{};
 };
 

@@ -73,7 +73,7 @@ std::string head(Node const& node) {
 }
 
 void describe(Node const& node, int depth, std::string& text) {
-    text.append(static_cast<std::size_t>(2 * depth), ' ').append(head(node)).append("\n");
+    text.append(2 * static_cast<std::size_t>(depth), ' ').append(head(node)).append("\n");
     for (auto const& child : node.children) describe(child, depth + 1, text);
 }
 

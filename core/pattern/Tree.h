@@ -77,8 +77,16 @@ struct Node {
 
 /// A pattern read, with the number of groups that it marks.
 struct Tree {
+    /// A class of the locale that the engine knows by a letter, such as `d` for the digits.
+    struct Class {
+        char letter;
+        ByteSet bytes;
+    };
+
     Node root{Node::Kind::Empty};
     std::uint32_t groups = 0;
+    /// The digits, blanks and word signs of the locale, and their complements.
+    std::vector<Class> classes;
 };
 
 /// The tree in a form for people, one node a line, as the parser's test compares it.

@@ -69,12 +69,6 @@ std::string spelt(ByteSet const& bytes) {
     return "[^" + negative + ']';
 }
 
-/// Whether the node is written as nothing.
-bool isBlank(Node const& node) {
-    return node.kind == Node::Kind::Empty ||
-           (node.kind == Node::Kind::Sequence && std::ranges::all_of(node.children, isBlank));
-}
-
 /// Whether the node takes no byte, whatever the text.
 bool isZeroWidth(Node const& node) {
     switch (node.kind) {
@@ -95,6 +89,8 @@ bool isZeroWidth(Node const& node) {
 
 class Writer {
 public:
+    explicit Writer(std::vector<Tree::Class> const& classes) : classes_(classes) {}
+
     std::string text() && { return std::move(text_); }
 
     void node(Node const& node) {
@@ -140,10 +136,9 @@ private:
     /// The engine refuses an empty look-around or atomic group, which Xpressive took.
     void group(std::string_view opening, Node const& child) {
         text_ += opening;
-        if (opening != "(" && isBlank(child)) {
-            text_ += "(?:)";
-        }
+        auto const inside = text_.size();
         node(child);
+        if (text_.size() == inside && opening != "(") text_ += "(?:)";
         text_ += ')';
     }
 
@@ -216,12 +211,18 @@ private:
     }
 
     /// Each set is spelt out once.
+    /// A class that the engine knows by a letter is written so: it repeats those faster.
     std::string const& known(ByteSet const& bytes) {
         auto [found, added] = written_.try_emplace(bytes);
-        if (added) found->second = spelt(bytes);
+        if (added) {
+            auto const named = std::ranges::find(classes_, bytes, &Tree::Class::bytes);
+            found->second =
+                named != classes_.end() ? std::string{'\\', named->letter} : spelt(bytes);
+        }
         return found->second;
     }
 
+    std::vector<Tree::Class> const& classes_;
     std::string text_;
     std::unordered_map<ByteSet, std::string> written_;
 };
@@ -229,7 +230,7 @@ private:
 }  // namespace
 
 std::string write(Tree const& tree) {
-    Writer writer;
+    Writer writer(tree.classes);
     writer.node(tree.root);
     return std::move(writer).text();
 }

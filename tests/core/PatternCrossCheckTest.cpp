@@ -114,12 +114,11 @@ TEST(PatternCrossCheck, MatchesEveryByteAsTheFormerMatcherDid) {
 
 /// The former matcher took the global locale of the moment, as field patterns still do.
 TEST(PatternCrossCheck, MatchesEveryByteAsTheFormerMatcherDidUnderTheGlobalLocale) {
-    auto const before = std::locale::global(test::latin9Locale());
+    test::GlobalLocale const global(test::latin9Locale());
     expectSameAnswers({
         {Pattern::Case::Sensitive, std::locale(), "global Latin-9"},
         {Pattern::Case::Ignored, std::locale(), "global Latin-9, case ignored"},
     });
-    std::locale::global(before);
 }
 
 TEST(PatternCrossCheck, ReadsGroupsQuotationsAndModifiersAsTheFormerMatcherDid) {

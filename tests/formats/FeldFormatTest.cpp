@@ -202,13 +202,13 @@ TEST(Text, TakesClassesAndLetterCaseFromTheHostsGlobalLocaleAtEachCheck) {
         return std::vector{pruefe(name, "Müller"_latin9), pruefe(strasse, "Straße"_latin9),
                            pruefe(umlaut, "Ä"_latin9)};
     };
-    auto const vorher = std::locale::global(std::locale::classic());
+    test::GlobalLocale const klassisch(std::locale::classic());
     EXPECT_THAT(pruefeAlle(), testing::Each(Codes{450}));
-    std::locale::global(test::latin9Locale());
-    EXPECT_THAT(pruefeAlle(), testing::Each(Codes{}));
-    std::locale::global(std::locale::classic());
+    {
+        test::GlobalLocale const deutsch(test::latin9Locale());
+        EXPECT_THAT(pruefeAlle(), testing::Each(Codes{}));
+    }
     EXPECT_THAT(pruefeAlle(), testing::Each(Codes{450}));
-    std::locale::global(vorher);
 }
 
 TEST(Text, ClonesMayMakeTheFirstCheckAtOnce) {

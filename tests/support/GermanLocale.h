@@ -127,6 +127,18 @@ private:
     return {std::locale::classic(), new Latin9Buchstaben};
 }
 
+/// Sets the global locale for its lifetime.
+class GlobalLocale {
+public:
+    explicit GlobalLocale(std::locale const& locale) : before_(std::locale::global(locale)) {}
+    GlobalLocale(GlobalLocale const&) = delete;
+    GlobalLocale& operator=(GlobalLocale const&) = delete;
+    ~GlobalLocale() { std::locale::global(before_); }
+
+private:
+    std::locale before_;
+};
+
 /// A German locale, which a machine need not have installed.
 [[nodiscard]] inline std::locale germanLocale() {
     return {std::locale::classic(), new DeutscheBuchstaben};
