@@ -152,7 +152,6 @@ private:
     struct Frame {
         Scope outer;
         Opened opened = Opened::Plain;
-        std::size_t at = 0;
         std::uint32_t group = 0;
         bool behind = false;
         bool negated = false;
@@ -166,7 +165,6 @@ private:
         [[nodiscard]] Frame opening() const {
             return Frame{.outer = outer,
                          .opened = opened,
-                         .at = at,
                          .group = group,
                          .behind = behind,
                          .negated = negated,
@@ -335,10 +333,9 @@ private:
     }
 
     void group() {
-        auto const at = position() - 1;
         skipSpace();
         auto inner = scope_;
-        Frame open{.outer = scope_, .at = at};
+        Frame open{.outer = scope_};
         if (!take('?')) {
             open.opened = Opened::Capture;
             open.group = ++groups_;
@@ -346,6 +343,7 @@ private:
             skipSpace();
             auto const kind = takeAny(xp::error_paren);
             if (kind == ':') {
+                // A group that marks nothing.
             } else if (kind == '>') {
                 open.opened = Opened::Atomic;
             } else if (kind == '=' || kind == '!') {

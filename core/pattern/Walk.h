@@ -20,7 +20,8 @@
 
 namespace zelk::pattern {
 
-/// Bytes that may occur as often as this are spelt out one position each.
+/// The walk spells out each turn of a counted repetition, so a larger count leaves the pattern to
+/// the engine.
 constexpr std::uint32_t kMostCount = 1000;
 /// Nodes deep: the walk is built by recursion over the tree, within a small stack.
 constexpr int kMostDepth = 128;

@@ -1,6 +1,7 @@
 #include "core/pattern/Writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -87,6 +88,15 @@ bool isZeroWidth(Node const& node) {
     return false;
 }
 
+/// Turns spelt out in a look-behind, counted over all repetitions around them; a look-behind of
+/// more than this many is left as it is, for the engine to refuse.
+constexpr std::size_t kMostSpelt = 256;
+
+/// Whether the node or a part of it marks a group.
+bool marks(Node const& node) {
+    return node.kind == Node::Kind::Capture || std::ranges::any_of(node.children, marks);
+}
+
 class Writer {
 public:
     explicit Writer(std::vector<Tree::Class> const& classes) : classes_(classes) {}
@@ -116,8 +126,10 @@ public:
         case Node::Kind::Capture: group("(", node.children.front()); break;
         case Node::Kind::Atomic: group("(?>", node.children.front()); break;
         case Node::Kind::Look:
+            behind_ += node.behind ? 1 : 0;
             group(node.behind ? (node.negated ? "(?<!" : "(?<=") : (node.negated ? "(?!" : "(?="),
                   node.children.front());
+            behind_ -= node.behind ? 1 : 0;
             break;
         case Node::Kind::Reference: {
             // The engine reads one digit after the backslash, but reads `\g{n}` in a time that
@@ -144,6 +156,22 @@ private:
 
     void repeat(Node const& node) {
         auto const& child = node.children.front();
+        if (behind_ > 0 && node.least == node.most && spelt_ * node.least <= kMostSpelt &&
+            !marks(child)) {
+            // The engine looks behind only for a repetition of one sign, Xpressive for any of a
+            // fixed count, so the turns are spelt out.
+            if (node.least == 0) return;
+            spelt_ *= node.least;
+            for (std::uint32_t turn = 0; turn < node.least; ++turn) {
+                if (child.kind == Node::Kind::Choice) {
+                    group("(?:", child);
+                } else {
+                    this->node(child);
+                }
+            }
+            spelt_ /= node.least;
+            return;
+        }
         if (node.most != 0 && isZeroWidth(child)) {
             // Xpressive ends a repetition at a turn that takes no byte, as if it had taken all
             // that it needs; the engine would try no further turn and fail.
@@ -223,6 +251,10 @@ private:
     }
 
     std::vector<Tree::Class> const& classes_;
+    /// How deep in look-behinds the writer is, and how many times over it spells out what it
+    /// writes there.
+    int behind_ = 0;
+    std::size_t spelt_ = 1;
     std::string text_;
     std::unordered_map<ByteSet, std::string> written_;
 };

@@ -215,6 +215,9 @@ TEST(Pattern, GivesTheFormerMatchersVerdictWhereItsEngineWouldDecideOtherwise) {
         // A group of two look-arounds may be repeated, and `{0}` drops it.
         {"(?:(?=a)(?!b))*a", "a", true},
         {R"(a(?:\A(?=x)){0})", "a", true},
+        // A look-behind takes a group of a fixed count.
+        {"aa(?<=(?:a){2})", "aa", true},
+        {"ab(?<=(?:a|b){2})", "ab", true},
         // The former matcher's faults stay mended: its count wrapped, a bare quotation ended a
         // choice, and a group's modes leaked out of it.
         {"a{4294967296}", "", false},
@@ -248,12 +251,12 @@ TEST(Pattern, ReadsInlineModesIntoTheOnePassWalk) {
                         {"(?-s)((((((((((((a|.))))))))))))*", "\n"}};
     test::LogCapture const log;
     auto const text = repeated("aB", 8192);
-    for (auto const& [expression, refused] : rows) {
+    for (auto const& row : rows) {
         test::runOnStack([&] {
-            Pattern const pattern(expression);
-            EXPECT_TRUE(pattern.matches(text)) << expression;
-            EXPECT_FALSE(pattern.matches(text + refused)) << expression;
-            EXPECT_FALSE(pattern.match(text)) << expression;
+            Pattern const pattern(row.expression);
+            EXPECT_TRUE(pattern.matches(text)) << row.expression;
+            EXPECT_FALSE(pattern.matches(text + row.refused)) << row.expression;
+            EXPECT_FALSE(pattern.match(text)) << row.expression;
         });
     }
 }
