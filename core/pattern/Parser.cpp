@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -71,9 +72,11 @@ std::optional<std::uint64_t> widthOf(Node const& node) {
         return sum;
     }
     case Node::Kind::Choice: {
+        // Each alternative once: a choice nested in the first one would otherwise be measured
+        // twice at each depth.
         auto const width = widthOf(node.children.front());
-        for (auto const& child : node.children) {
-            if (widthOf(child) != width) return std::nullopt;
+        for (auto child = std::next(node.children.begin()); child != node.children.end(); ++child) {
+            if (widthOf(*child) != width) return std::nullopt;
         }
         return width;
     }

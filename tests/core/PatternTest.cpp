@@ -240,6 +240,18 @@ TEST(Pattern, GivesTheFormerMatchersVerdictWhereItsEngineWouldDecideOtherwise) {
     }
 }
 
+TEST(Pattern, MeasuresALookBehindOnceForEachOfItsParts) {
+    // Each group holds a choice whose first alternative is the next group.
+    constexpr int kTiefe = 64;
+    std::string expression = "a(?<=";
+    for (int i = 0; i < kTiefe; ++i) expression += '(';
+    expression += 'a';
+    for (int i = 0; i < kTiefe; ++i) expression += "|a)";
+    Pattern const pattern(expression + ')');
+    EXPECT_TRUE(pattern.matches("a"));
+    EXPECT_FALSE(pattern.matches("b"));
+}
+
 TEST(Pattern, ReadsInlineModesIntoTheOnePassWalk) {
     // The engine gives up on finding the groups of these, so only the walk decides them.
     struct Row {
