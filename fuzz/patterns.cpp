@@ -179,13 +179,20 @@ void run(Input input) {
                         : shape.size() % 3 == 0 ? test::germanLocale()
                                                 : std::locale::classic();
     auto const expression = Shape(shape).choice(0);
-    auto const pattern =
-        attempt<std::runtime_error>([&] { return Pattern(expression, letterCase, locale); });
+    std::optional<Pattern> pattern;
+    std::string refusal;
+    try {
+        pattern.emplace(expression, letterCase, locale);
+    } catch (std::runtime_error const& error) {
+        refusal = error.what();
+    }
     auto const former =
         formerCanAnswer(expression)
             ? test::FormerMatcher::compile(expression, letterCase == Pattern::Case::Ignored, locale)
             : std::nullopt;
-    require(pattern || !former, "the pattern is taken where the former matcher took it");
+    // Only a construct whose meaning cannot be kept is refused where the former matcher took it.
+    require(pattern || !former || refusal.ends_with(" is not supported"),
+            "the pattern is taken where the former matcher took it");
     if (!pattern) return;
 
     std::vector<std::string> texts;

@@ -91,6 +91,36 @@ std::size_t parts(Node const& sequence) {
     }));
 }
 
+/// Whether the node or a part of it is of the kind.
+bool holds(Node const& node, Node::Kind kind) {
+    return node.kind == kind ||
+           std::ranges::any_of(node.children, [&](Node const& child) { return holds(child, kind); });
+}
+
+/// Whether the writer spells out the turns of the repetition, or of one in it.
+bool spelt(Node const& node) {
+    return (node.kind == Node::Kind::Repeat && node.least == 2 &&
+            emptyAtSomePlaces(node.children.front())) ||
+           std::ranges::any_of(node.children, spelt);
+}
+
+/// Xpressive went on after a turn that took no byte, if the next one took some, and counted both;
+/// the engine ends the repetition at the first. The writer keeps that meaning for exactly two
+/// turns, spelt out once, but not with an atomic group or a reference, whose empty turn it
+/// cannot write.
+void refuseEmptyTurns(Node const& repeat) {
+    auto const& turn = repeat.children.front();
+    if (repeat.least < 2 || !emptyAtSomePlaces(turn)) return;
+    if (repeat.most == 2 && !holds(turn, Node::Kind::Atomic) &&
+        !holds(turn, Node::Kind::Reference) && !spelt(turn)) {
+        return;
+    }
+    refuse(xp::error_badrepeat,
+           "a repetition of more than two turns, or of two that hold an atomic group, a reference "
+           "or such a repetition, of a group that may take no byte at some places only, such as "
+           "(a|^){3}, is not supported");
+}
+
 Node bytesNode(ByteSet const& bytes) {
     Node node(Node::Kind::Bytes);
     node.bytes = bytes;
@@ -319,6 +349,7 @@ private:
         node.wide = last.wide && node.most != 0;
         node.looks = last.looks;
         node.children.push_back(std::move(last));
+        refuseEmptyTurns(node);
         last = std::move(node);
         frame().quantifiable = false;
     }

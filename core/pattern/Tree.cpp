@@ -1,5 +1,6 @@
 #include "core/pattern/Tree.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -77,7 +78,68 @@ void describe(Node const& node, int depth, std::string& text) {
     for (auto const& child : node.children) describe(child, depth + 1, text);
 }
 
+/// Whether the node may take no byte at some place of some text.
+bool mayBeEmpty(Node const& node) {
+    switch (node.kind) {
+    case Node::Kind::Empty:
+    case Node::Kind::Anchor:
+    case Node::Kind::Look:
+    case Node::Kind::Reference: return true;
+    case Node::Kind::Bytes:
+    case Node::Kind::Never: return false;
+    case Node::Kind::Repeat: return node.least == 0 || mayBeEmpty(node.children.front());
+    case Node::Kind::Choice: return std::ranges::any_of(node.children, mayBeEmpty);
+    case Node::Kind::Sequence:
+    case Node::Kind::Capture:
+    case Node::Kind::Atomic: return std::ranges::all_of(node.children, mayBeEmpty);
+    }
+    return false;
+}
+
+/// Whether the node may take no byte at every place of every text.
+bool alwaysMayBeEmpty(Node const& node) {
+    switch (node.kind) {
+    case Node::Kind::Empty: return true;
+    case Node::Kind::Anchor:
+    case Node::Kind::Look:
+    case Node::Kind::Reference:
+    case Node::Kind::Atomic:
+    case Node::Kind::Bytes:
+    case Node::Kind::Never: return false;
+    case Node::Kind::Repeat: return node.least == 0 || alwaysMayBeEmpty(node.children.front());
+    case Node::Kind::Choice: return std::ranges::any_of(node.children, alwaysMayBeEmpty);
+    case Node::Kind::Sequence:
+    case Node::Kind::Capture: return std::ranges::all_of(node.children, alwaysMayBeEmpty);
+    }
+    return false;
+}
+
 }  // namespace
+
+bool takesNoByte(Node const& node) {
+    switch (node.kind) {
+    case Node::Kind::Empty:
+    case Node::Kind::Anchor:
+    case Node::Kind::Look: return true;
+    case Node::Kind::Repeat: return node.most == 0 || takesNoByte(node.children.front());
+    case Node::Kind::Sequence:
+    case Node::Kind::Choice:
+    case Node::Kind::Capture:
+    case Node::Kind::Atomic: return std::ranges::all_of(node.children, takesNoByte);
+    case Node::Kind::Bytes:
+    case Node::Kind::Reference:
+    case Node::Kind::Never: return false;
+    }
+    return false;
+}
+
+bool marks(Node const& node) {
+    return node.kind == Node::Kind::Capture || std::ranges::any_of(node.children, marks);
+}
+
+bool emptyAtSomePlaces(Node const& node) {
+    return mayBeEmpty(node) && !alwaysMayBeEmpty(node) && !takesNoByte(node);
+}
 
 std::string describe(Node const& node) {
     std::string text;

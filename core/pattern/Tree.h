@@ -89,6 +89,16 @@ struct Tree {
     std::vector<Class> classes;
 };
 
+/// Whether the node takes no byte, whatever the text.
+[[nodiscard]] bool takesNoByte(Node const& node);
+
+/// Whether the node or a part of it marks a group.
+[[nodiscard]] bool marks(Node const& node);
+
+/// Whether the node may take no byte at some places but must take some at others, such as
+/// `a|^`: Xpressive let a repetition go on after a turn of it that took none, the engine does not.
+[[nodiscard]] bool emptyAtSomePlaces(Node const& node);
+
 /// The tree in a form for people, one node a line, as the parser's test compares it.
 [[nodiscard]] std::string describe(Node const& node);
 

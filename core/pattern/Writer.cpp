@@ -70,32 +70,9 @@ std::string spelt(ByteSet const& bytes) {
     return "[^" + negative + ']';
 }
 
-/// Whether the node takes no byte, whatever the text.
-bool isZeroWidth(Node const& node) {
-    switch (node.kind) {
-    case Node::Kind::Empty:
-    case Node::Kind::Anchor:
-    case Node::Kind::Look: return true;
-    case Node::Kind::Repeat: return node.most == 0 || isZeroWidth(node.children.front());
-    case Node::Kind::Sequence:
-    case Node::Kind::Choice:
-    case Node::Kind::Capture:
-    case Node::Kind::Atomic: return std::ranges::all_of(node.children, isZeroWidth);
-    case Node::Kind::Bytes:
-    case Node::Kind::Reference:
-    case Node::Kind::Never: return false;
-    }
-    return false;
-}
-
 /// Turns spelt out in a look-behind, counted over all repetitions around them; a look-behind of
 /// more than this many is left as it is, for the engine to refuse.
 constexpr std::size_t kMostSpelt = 256;
-
-/// Whether the node or a part of it marks a group.
-bool marks(Node const& node) {
-    return node.kind == Node::Kind::Capture || std::ranges::any_of(node.children, marks);
-}
 
 class Writer {
 public:
@@ -123,7 +100,9 @@ public:
             }
             break;
         case Node::Kind::Repeat: repeat(node); break;
-        case Node::Kind::Capture: group("(", node.children.front()); break;
+        case Node::Kind::Capture:
+            group(bare_ > 0 ? "(?:" : "(", node.children.front());
+            break;
         case Node::Kind::Atomic: group("(?>", node.children.front()); break;
         case Node::Kind::Look:
             behind_ += node.behind ? 1 : 0;
@@ -172,7 +151,7 @@ private:
             spelt_ /= node.least;
             return;
         }
-        if (node.most != 0 && isZeroWidth(child)) {
+        if (node.most != 0 && takesNoByte(child)) {
             // Xpressive ends a repetition at a turn that takes no byte, as if it had taken all
             // that it needs; the engine would try no further turn and fail.
             if (node.least == 0) {
@@ -183,6 +162,20 @@ private:
             } else {
                 this->node(child);
             }
+            return;
+        }
+        if (node.least == 2 && node.most == 2 && emptyAtSomePlaces(child)) {
+            // Xpressive goes on after a turn that takes no byte, to one that takes some; the
+            // engine ends the repetition there. The second branch takes the first turn without a
+            // byte, with the same numbers for the groups of its turn.
+            text_ += "(?|";
+            group("(?:", child);
+            text_ += node.lazy ? "{2,2}?|" : "{2,2}|";
+            ++bare_;
+            empty(child);
+            --bare_;
+            group("(?:", child);
+            text_ += ')';
             return;
         }
         auto const single = child.kind == Node::Kind::Bytes || child.kind == Node::Kind::Capture ||
@@ -206,6 +199,34 @@ private:
             text_ += '}';
         }
         if (node.lazy) text_ += '?';
+    }
+
+    /// The node where it takes no byte; the parser lets no atomic group or reference in.
+    void empty(Node const& node) {
+        switch (node.kind) {
+        case Node::Kind::Empty: break;
+        case Node::Kind::Bytes:
+        case Node::Kind::Never:
+        case Node::Kind::Atomic:
+        case Node::Kind::Reference: text_ += "(?!)"; break;
+        case Node::Kind::Anchor:
+        case Node::Kind::Look: this->node(node); break;
+        case Node::Kind::Sequence:
+            for (auto const& child : node.children) empty(child);
+            break;
+        case Node::Kind::Choice:
+            text_ += "(?:";
+            for (auto const& child : node.children) {
+                if (&child != &node.children.front()) text_ += '|';
+                empty(child);
+            }
+            text_ += ')';
+            break;
+        case Node::Kind::Repeat:
+            if (node.least != 0) empty(node.children.front());
+            break;
+        case Node::Kind::Capture: empty(node.children.front()); break;
+        }
     }
 
     void anchor(Node const& node) {
@@ -254,6 +275,8 @@ private:
     /// How deep in look-behinds the writer is, and how many times over it spells out what it
     /// writes there.
     int behind_ = 0;
+    /// How deep the writer is in a turn written without its groups.
+    int bare_ = 0;
     std::size_t spelt_ = 1;
     std::string text_;
     std::unordered_map<ByteSet, std::string> written_;

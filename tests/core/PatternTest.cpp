@@ -208,6 +208,10 @@ TEST(Pattern, GivesTheFormerMatchersVerdictWhereItsEngineWouldDecideOtherwise) {
         {"a($)+", "a", true},
         {"a(^|$){2,3}", "a", true},
         {"((?i)a+?)?N", "aN", true},
+        // It goes on after such a turn to one that takes a byte, and counts both.
+        {"(a|^){2}", "a", true},
+        {R"((x|\b){2}?y)", "xy", true},
+        {"(a|^){2}", "", true},
         // Empty look-arounds and atomic groups.
         {"a(?=)", "a", true},
         {"a(?>)", "a", true},
@@ -233,9 +237,11 @@ TEST(Pattern, GivesTheFormerMatchersVerdictWhereItsEngineWouldDecideOtherwise) {
         EXPECT_EQ(pattern.matches(text), matches) << expression;
         EXPECT_EQ(pattern.match(text).has_value(), matches) << expression;
     }
-    // Recursion, look-behinds of varying width, and a range from 0x7f up to 0x81.
-    for (auto const* expression : {"a(?R)b|", "a|(?R)", R"(a(?<!\1))",
-                                   R"(((?:a*){3,4}){1,}(?<=\2){3,6}.)", R"([\x7f-\x81])"}) {
+    // Recursion, look-behinds of varying width, a range from 0x7f up to 0x81, and more than two
+    // turns, or two with an atomic group, of what may take no byte at some places only.
+    for (auto const* expression :
+         {"a(?R)b|", "a|(?R)", R"(a(?<!\1))", R"(((?:a*){3,4}){1,}(?<=\2){3,6}.)",
+          R"([\x7f-\x81])", "(a|^){3}", "(a|^){2,}", "(?>a|^){2}", "(?:(?:a|^){2}){2}"}) {
         EXPECT_THROW(Pattern{expression}, std::runtime_error) << expression;
     }
 }
