@@ -3,9 +3,11 @@
 // only the backtracking matcher takes. The texts' bytes stand for a few signs, NUL among them.
 // Every prefix of each text must get the same answer from `matches` as from `match`, which
 // backtracks, unless that gave up; both match on a thread with a small stack. Where the former
-// matcher, Xpressive, takes the pattern, both must answer as it did for the shorter texts; it
-// matches on a thread with a large stack, since it recurses. Patterns are read in the classic
-// locale, a German one, or a Latin-9 one with the case of its letters set as the global locale.
+// matcher, Xpressive, takes the pattern, it is refused only as a construct that is not supported,
+// and both must answer as it did for the shorter texts, also with a reference behind the first
+// group; it matches on a thread with a large stack, since it recurses. Patterns are read in the
+// classic locale, a German one, or a Latin-9 one with the case of its letters set as the global
+// locale.
 
 #include <cstdint>
 #include <optional>
@@ -71,17 +73,24 @@ public:
         return pattern;
     }
 
+    /// Whether a `\1` stands where the first group has not ended, or where there is none.
+    [[nodiscard]] bool refersAhead() const { return refersAhead_; }
+
 private:
     std::string sequence(int depth) {
         std::string pattern;
         for (auto pick = next(); pick % 6 != 0; pick = next()) {
             if (pick % 6 == 1 && depth < kDeepest) {
-                pattern +=
-                    std::string(kGroups[next() % std::size(kGroups)]) + choice(depth + 1) + ')';
+                std::string_view const opening = kGroups[next() % std::size(kGroups)];
+                auto const first = opening == "(" && ++groups_ == 1;
+                pattern += std::string(opening) + choice(depth + 1) + ')';
+                firstEnded_ = firstEnded_ || first;
             } else if (pick % 6 == 2) {
                 pattern += bracket();
             } else {
-                pattern += kAtoms[next() % std::size(kAtoms)];
+                std::string_view const atom = kAtoms[next() % std::size(kAtoms)];
+                refersAhead_ = refersAhead_ || (atom == R"(\1)" && !firstEnded_);
+                pattern += atom;
             }
             pattern += kQuantifiers[next() % std::size(kQuantifiers)];
         }
@@ -114,6 +123,9 @@ private:
     }
 
     std::string_view bytes_;
+    int groups_ = 0;
+    bool firstEnded_ = false;
+    bool refersAhead_ = false;
 };
 
 /// The text whose signs the bytes stand for.
@@ -153,7 +165,7 @@ bool turnsModeOff(std::string_view expression) {
 /// Whether the former matcher can be asked about the expression. It reads outside its memory for a
 /// reference to a group that has not ended, overflows on a number of ten digits, and turns a mode
 /// off with a value outside its type, which the sanitizer stops.
-bool formerCanAnswer(std::string_view expression) {
+bool formerCanAnswer(std::string_view expression, bool refersAhead) {
     std::size_t repeats = 0;
     for (std::size_t at = 0; at < expression.size(); ++at) {
         auto const c = expression[at];
@@ -162,8 +174,8 @@ bool formerCanAnswer(std::string_view expression) {
             ++repeats;
         }
     }
-    return repeats <= kMostFormerRepeats && expression.find(R"(\1)") == std::string_view::npos &&
-           !turnsModeOff(expression) && !hasLongNumber(expression);
+    return repeats <= kMostFormerRepeats && !refersAhead && !turnsModeOff(expression) &&
+           !hasLongNumber(expression);
 }
 
 }  // namespace
@@ -178,7 +190,8 @@ void run(Input input) {
     auto const locale = global                  ? std::locale()
                         : shape.size() % 3 == 0 ? test::germanLocale()
                                                 : std::locale::classic();
-    auto const expression = Shape(shape).choice(0);
+    Shape reader(shape);
+    auto const expression = reader.choice(0);
     std::optional<Pattern> pattern;
     std::string refusal;
     try {
@@ -187,7 +200,7 @@ void run(Input input) {
         refusal = error.what();
     }
     auto const former =
-        formerCanAnswer(expression)
+        formerCanAnswer(expression, reader.refersAhead())
             ? test::FormerMatcher::compile(expression, letterCase == Pattern::Case::Ignored, locale)
             : std::nullopt;
     // Only a construct whose meaning cannot be kept is refused where the former matcher took it.

@@ -93,8 +93,9 @@ std::size_t parts(Node const& sequence) {
 
 /// Whether the node or a part of it is of the kind.
 bool holds(Node const& node, Node::Kind kind) {
-    return node.kind == kind ||
-           std::ranges::any_of(node.children, [&](Node const& child) { return holds(child, kind); });
+    return node.kind == kind || std::ranges::any_of(node.children, [&](Node const& child) {
+               return holds(child, kind);
+           });
 }
 
 /// Whether the writer spells out the turns of the repetition, or of one in it.
@@ -475,6 +476,11 @@ private:
         if (open.opened == Opened::Capture) {
             node.group = open.group;
             closed_.insert(open.group);
+            if (std::ranges::any_of(frames_, [](Frame const& outer) {
+                    return outer.opened == Opened::Atomic || outer.opened == Opened::Look;
+                })) {
+                held_.insert(open.group);
+            }
         } else if (open.opened == Opened::Atomic) {
             node.kind = Node::Kind::Atomic;
         } else {
@@ -548,6 +554,13 @@ private:
     }
 
     void reference(std::uint32_t group) {
+        // Xpressive forgets what a group inside an atomic group or a look-around took once it
+        // backtracks out of it, as in `(?>(a))b|\1`; the engine keeps it for a later choice.
+        if (held_.contains(group)) {
+            refuse(xp::error_subreg,
+                   "a reference to a group inside an atomic group or a look-around is not "
+                   "supported");
+        }
         // Xpressive matches no reference to a group before the group has ended.
         Node node(closed_.contains(group) ? Node::Kind::Reference : Node::Kind::Never);
         node.group = group;
@@ -905,6 +918,8 @@ private:
     Scope scope_{.ignoreCase = false};
     std::vector<Frame> frames_;
     std::set<std::uint32_t> closed_;
+    /// The groups that ended inside an atomic group or a look-around.
+    std::set<std::uint32_t> held_;
     std::map<std::string, std::uint32_t> names_;
     std::uint32_t groups_ = 0;
     std::array<std::optional<ByteSet>, std::size_t{4} * (Xdigit + 1)> classes_{};

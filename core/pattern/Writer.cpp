@@ -100,9 +100,7 @@ public:
             }
             break;
         case Node::Kind::Repeat: repeat(node); break;
-        case Node::Kind::Capture:
-            group(bare_ > 0 ? "(?:" : "(", node.children.front());
-            break;
+        case Node::Kind::Capture: group(bare_ > 0 ? "(?:" : "(", node.children.front()); break;
         case Node::Kind::Atomic: group("(?>", node.children.front()); break;
         case Node::Kind::Look:
             behind_ += node.behind ? 1 : 0;
