@@ -122,6 +122,48 @@ void refuseEmptyTurns(Node const& repeat) {
            "(a|^){3}, is not supported");
 }
 
+/// The group that the node begins with, or 0: Xpressive read a quantifier after it as one of
+/// that group.
+std::uint32_t leadingGroup(Node const& node) {
+    if (node.kind == Node::Kind::Capture) return node.group;
+    if (node.kind != Node::Kind::Sequence) return 0;
+    for (auto const& part : node.children) {
+        // It dropped what may occur no time.
+        if (part.kind != Node::Kind::Repeat || part.most != 0) return leadingGroup(part);
+    }
+    return 0;
+}
+
+/// The groups that a turn of a repetition may pass over after an earlier turn took them, as the
+/// group of `(?:a(Z)?)+`.
+void collectForgotten(Node const& node, bool repeated, std::set<std::uint32_t>& forgotten) {
+    if (node.kind == Node::Kind::Repeat && node.least == 0 && node.most != 0 && repeated) {
+        if (auto const group = leadingGroup(node.children.front()); group != 0) {
+            forgotten.insert(group);
+        }
+    }
+    auto const inside = repeated || (node.kind == Node::Kind::Repeat && node.most > 1);
+    for (auto const& child : node.children) collectForgotten(child, inside, forgotten);
+}
+
+bool refersTo(Node const& node, std::set<std::uint32_t> const& groups) {
+    return (node.kind == Node::Kind::Reference && groups.contains(node.group)) ||
+           std::ranges::any_of(node.children,
+                               [&](Node const& child) { return refersTo(child, groups); });
+}
+
+/// Xpressive unset a group when it passed over it, so that a reference to it failed, as `\2` in
+/// `(a(Z)?\2)+` after a turn `aZZ` and one `a`; the engine keeps what an earlier turn took.
+void refuseForgottenReferences(Node const& root) {
+    std::set<std::uint32_t> forgotten;
+    collectForgotten(root, false, forgotten);
+    if (!forgotten.empty() && refersTo(root, forgotten)) {
+        refuse(xp::error_subreg,
+               "a reference to a group that may be passed over in a later turn of a repetition, "
+               "such as \\2 in (a(Z)?\\2)+, is not supported");
+    }
+}
+
 Node bytesNode(ByteSet const& bytes) {
     Node node(Node::Kind::Bytes);
     node.bytes = bytes;
@@ -170,6 +212,7 @@ public:
             refuseAt(xp::error_paren, whole_.size(), "Unmatched marking parenthesis ( or \\(.");
         }
         Tree tree{.root = std::move(frames_.back()).content(), .groups = groups_, .classes = {}};
+        refuseForgottenReferences(tree.root);
         for (auto const& [letter, charClass] :
              {std::pair{'d', Digit}, std::pair{'s', Space}, std::pair{'w', Word}}) {
             auto const bytes = classBytes(charClass, false);
