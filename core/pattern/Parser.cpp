@@ -91,13 +91,6 @@ std::size_t parts(Node const& sequence) {
     }));
 }
 
-/// Whether the node or a part of it is of the kind.
-bool holds(Node const& node, Node::Kind kind) {
-    return node.kind == kind || std::ranges::any_of(node.children, [&](Node const& child) {
-               return holds(child, kind);
-           });
-}
-
 /// Whether the writer spells out the turns of the repetition, or of one in it.
 bool spelt(Node const& node) {
     return (node.kind == Node::Kind::Repeat && node.least == 2 &&

@@ -133,8 +133,14 @@ bool takesNoByte(Node const& node) {
     return false;
 }
 
+bool holds(Node const& node, Node::Kind kind) {
+    return node.kind == kind || std::ranges::any_of(node.children, [&](Node const& child) {
+               return holds(child, kind);
+           });
+}
+
 bool marks(Node const& node) {
-    return node.kind == Node::Kind::Capture || std::ranges::any_of(node.children, marks);
+    return holds(node, Node::Kind::Capture);
 }
 
 bool emptyAtSomePlaces(Node const& node) {

@@ -92,6 +92,9 @@ struct Tree {
 /// Whether the node takes no byte, whatever the text.
 [[nodiscard]] bool takesNoByte(Node const& node);
 
+/// Whether the node or a part of it is of the kind.
+[[nodiscard]] bool holds(Node const& node, Node::Kind kind);
+
 /// Whether the node or a part of it marks a group.
 [[nodiscard]] bool marks(Node const& node);
 
