@@ -14,6 +14,7 @@
 
 #include "core/BasisLogger.h"
 #include "core/pattern/Cache.h"
+#include "core/pattern/Former.h"
 #include "core/pattern/Parser.h"
 #include "core/pattern/Walk.h"
 #include "core/pattern/Writer.h"
@@ -99,6 +100,7 @@ Pattern::Pattern(std::string_view expression, Case letterCase, std::locale const
     compiled->regex.imbue(locale);
     auto const ignoreCase = letterCase == Case::Ignored;
     auto const tree = pattern::parse(expression, ignoreCase, locale);
+    pattern::keepFormerMeaning(tree);
     auto const written = pattern::write(tree);
     try {
         compiled->regex.assign(written.begin(), written.end(), boost::regex::ECMAScript);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,10 +23,6 @@ namespace xp = boost::xpressive::regex_constants;
 /// Counts above this are read as this, as the engine takes no larger one.
 constexpr std::uint64_t kLargestCount = INT32_MAX;
 
-[[nodiscard]] bool isOneOf(char c, std::string_view signs) {
-    return signs.find(c) != std::string_view::npos;
-}
-
 [[nodiscard]] std::optional<unsigned> hexDigit(char c) {
     if (zelkutil::isDigit(c)) return static_cast<unsigned>(c - '0');
     if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
@@ -39,122 +34,10 @@ constexpr std::uint64_t kLargestCount = INT32_MAX;
     boost::throw_exception(boost::xpressive::regex_error(kind, why));
 }
 
-/// Widths above this are read as this; no text is that long.
-constexpr std::uint64_t kLargestWidth = std::uint64_t{1} << 40;
-
-/// How many bytes the node takes, as Xpressive reckoned before it looked behind; null where that
-/// varies, or where Xpressive knew no width. It knew none for references, atomic groups and
-/// repetitions of varying count.
-std::optional<std::uint64_t> widthOf(Node const& node) {
-    switch (node.kind) {
-    case Node::Kind::Empty:
-    case Node::Kind::Anchor:
-    case Node::Kind::Look: return 0;
-    case Node::Kind::Bytes: return 1;
-    case Node::Kind::Reference:
-    case Node::Kind::Never:
-    case Node::Kind::Atomic: return std::nullopt;
-    case Node::Kind::Capture: return widthOf(node.children.front());
-    case Node::Kind::Repeat: {
-        // It drops what may occur no time.
-        if (node.most == 0) return 0;
-        auto const width = widthOf(node.children.front());
-        if (node.least != node.most || !width) return std::nullopt;
-        return std::min(*width * node.least, kLargestWidth);
-    }
-    case Node::Kind::Sequence: {
-        std::uint64_t sum = 0;
-        for (auto const& child : node.children) {
-            auto const width = widthOf(child);
-            if (!width) return std::nullopt;
-            sum = std::min(sum + *width, kLargestWidth);
-        }
-        return sum;
-    }
-    case Node::Kind::Choice: {
-        // Each alternative once: a choice nested in the first one would otherwise be measured
-        // twice at each depth.
-        auto const width = widthOf(node.children.front());
-        for (auto child = std::next(node.children.begin()); child != node.children.end(); ++child) {
-            if (widthOf(*child) != width) return std::nullopt;
-        }
-        return width;
-    }
-    }
-    return std::nullopt;
-}
-
-/// The parts of a sequence that Xpressive kept: it dropped those that may occur no time.
+/// The parts of a sequence that Xpressive kept.
 std::size_t parts(Node const& sequence) {
-    return static_cast<std::size_t>(std::ranges::count_if(sequence.children, [](Node const& part) {
-        return part.kind != Node::Kind::Repeat || part.most != 0;
-    }));
-}
-
-/// Whether the writer spells out the turns of the repetition, or of one in it.
-bool spelt(Node const& node) {
-    return (node.kind == Node::Kind::Repeat && node.least == 2 &&
-            emptyAtSomePlaces(node.children.front())) ||
-           std::ranges::any_of(node.children, spelt);
-}
-
-/// Xpressive went on after a turn that took no byte, if the next one took some, and counted both;
-/// the engine ends the repetition at the first. The writer keeps that meaning for exactly two
-/// turns, spelt out once, but not with an atomic group or a reference, whose empty turn it
-/// cannot write.
-void refuseEmptyTurns(Node const& repeat) {
-    auto const& turn = repeat.children.front();
-    if (repeat.least < 2 || !emptyAtSomePlaces(turn)) return;
-    if (repeat.most == 2 && !holds(turn, Node::Kind::Atomic) &&
-        !holds(turn, Node::Kind::Reference) && !spelt(turn)) {
-        return;
-    }
-    refuse(xp::error_badrepeat,
-           "a repetition of more than two turns, or of two that hold an atomic group, a reference "
-           "or such a repetition, of a group that may take no byte at some places only, such as "
-           "(a|^){3}, is not supported");
-}
-
-/// The group that the node begins with, or 0: Xpressive read a quantifier after it as one of
-/// that group.
-std::uint32_t leadingGroup(Node const& node) {
-    if (node.kind == Node::Kind::Capture) return node.group;
-    if (node.kind != Node::Kind::Sequence) return 0;
-    for (auto const& part : node.children) {
-        // It dropped what may occur no time.
-        if (part.kind != Node::Kind::Repeat || part.most != 0) return leadingGroup(part);
-    }
-    return 0;
-}
-
-/// The groups that a turn of a repetition may pass over after an earlier turn took them, as the
-/// group of `(?:a(Z)?)+`.
-void collectForgotten(Node const& node, bool repeated, std::set<std::uint32_t>& forgotten) {
-    if (node.kind == Node::Kind::Repeat && node.least == 0 && node.most != 0 && repeated) {
-        if (auto const group = leadingGroup(node.children.front()); group != 0) {
-            forgotten.insert(group);
-        }
-    }
-    auto const inside = repeated || (node.kind == Node::Kind::Repeat && node.most > 1);
-    for (auto const& child : node.children) collectForgotten(child, inside, forgotten);
-}
-
-bool refersTo(Node const& node, std::set<std::uint32_t> const& groups) {
-    return (node.kind == Node::Kind::Reference && groups.contains(node.group)) ||
-           std::ranges::any_of(node.children,
-                               [&](Node const& child) { return refersTo(child, groups); });
-}
-
-/// Xpressive unset a group when it passed over it, so that a reference to it failed, as `\2` in
-/// `(a(Z)?\2)+` after a turn `aZZ` and one `a`; the engine keeps what an earlier turn took.
-void refuseForgottenReferences(Node const& root) {
-    std::set<std::uint32_t> forgotten;
-    collectForgotten(root, false, forgotten);
-    if (!forgotten.empty() && refersTo(root, forgotten)) {
-        refuse(xp::error_subreg,
-               "a reference to a group that may be passed over in a later turn of a repetition, "
-               "such as \\2 in (a(Z)?\\2)+, is not supported");
-    }
+    return static_cast<std::size_t>(std::ranges::count_if(
+        sequence.children, [](Node const& part) { return !isDropped(part); }));
 }
 
 Node bytesNode(ByteSet const& bytes) {
@@ -205,7 +88,6 @@ public:
             refuseAt(xp::error_paren, whole_.size(), "Unmatched marking parenthesis ( or \\(.");
         }
         Tree tree{.root = std::move(frames_.back()).content(), .groups = groups_, .classes = {}};
-        refuseForgottenReferences(tree.root);
         for (auto const& [letter, charClass] :
              {std::pair{'d', Digit}, std::pair{'s', Space}, std::pair{'w', Word}}) {
             auto const bytes = classBytes(charClass, false);
@@ -383,10 +265,9 @@ private:
         node.lazy = take('?');
         auto& last = frame().sequence.back();
         // Xpressive drops an atom that may occur no time.
-        node.wide = last.wide && node.most != 0;
+        node.wide = last.wide && !isDropped(node);
         node.looks = last.looks;
         node.children.push_back(std::move(last));
-        refuseEmptyTurns(node);
         last = std::move(node);
         frame().quantifiable = false;
     }
@@ -512,11 +393,6 @@ private:
         if (open.opened == Opened::Capture) {
             node.group = open.group;
             closed_.insert(open.group);
-            if (std::ranges::any_of(frames_, [](Frame const& outer) {
-                    return outer.opened == Opened::Atomic || outer.opened == Opened::Look;
-                })) {
-                held_.insert(open.group);
-            }
         } else if (open.opened == Opened::Atomic) {
             node.kind = Node::Kind::Atomic;
         } else {
@@ -590,13 +466,6 @@ private:
     }
 
     void reference(std::uint32_t group) {
-        // Xpressive forgets what a group inside an atomic group or a look-around took once it
-        // backtracks out of it, as in `(?>(a))b|\1`; the engine keeps it for a later choice.
-        if (held_.contains(group)) {
-            refuse(xp::error_subreg,
-                   "a reference to a group inside an atomic group or a look-around is not "
-                   "supported");
-        }
         // Xpressive matches no reference to a group before the group has ended.
         Node node(closed_.contains(group) ? Node::Kind::Reference : Node::Kind::Never);
         node.group = group;
@@ -954,8 +823,6 @@ private:
     Scope scope_{.ignoreCase = false};
     std::vector<Frame> frames_;
     std::set<std::uint32_t> closed_;
-    /// The groups that ended inside an atomic group or a look-around.
-    std::set<std::uint32_t> held_;
     std::map<std::string, std::uint32_t> names_;
     std::uint32_t groups_ = 0;
     std::array<std::optional<ByteSet>, std::size_t{4} * (Xdigit + 1)> classes_{};

@@ -1,6 +1,7 @@
 #include "core/pattern/Tree.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -10,20 +11,16 @@ namespace {
 
 /// A set of bytes as its ranges, printable bytes as they are and the others in hexadecimal.
 std::string rangesOf(ByteSet const& bytes) {
-    auto const sign = [](std::size_t byte) {
+    auto const printed = [](std::size_t byte) {
         return byte > 0x20 && byte < 0x7f ? std::string(1, static_cast<char>(byte))
                                           : fmt::format("{:#04x}", byte);
     };
     std::string text;
-    for (std::size_t byte = 0; byte < kBytes; ++byte) {
-        if (!bytes[byte]) continue;
-        auto last = byte;
-        while (last + 1 < kBytes && bytes[last + 1]) ++last;
+    forEachRun(bytes, [&](std::size_t first, std::size_t last) {
         if (!text.empty()) text += ' ';
-        text += sign(byte);
-        if (last > byte) text += '-' + sign(last);
-        byte = last;
-    }
+        text += printed(first);
+        if (last > first) text += '-' + printed(last);
+    });
     return text;
 }
 
@@ -114,14 +111,59 @@ bool alwaysMayBeEmpty(Node const& node) {
     return false;
 }
 
+/// Widths above this are read as this; no text is that long.
+constexpr std::uint64_t kLargestWidth = std::uint64_t{1} << 40;
+
 }  // namespace
+
+bool isDropped(Node const& node) {
+    return node.kind == Node::Kind::Repeat && node.most == 0;
+}
+
+std::optional<std::uint64_t> widthOf(Node const& node) {
+    switch (node.kind) {
+    case Node::Kind::Empty:
+    case Node::Kind::Anchor:
+    case Node::Kind::Look: return 0;
+    case Node::Kind::Bytes: return 1;
+    case Node::Kind::Reference:
+    case Node::Kind::Never:
+    case Node::Kind::Atomic: return std::nullopt;
+    case Node::Kind::Capture: return widthOf(node.children.front());
+    case Node::Kind::Repeat: {
+        if (isDropped(node)) return 0;
+        auto const width = widthOf(node.children.front());
+        if (node.least != node.most || !width) return std::nullopt;
+        return std::min(*width * node.least, kLargestWidth);
+    }
+    case Node::Kind::Sequence: {
+        std::uint64_t sum = 0;
+        for (auto const& child : node.children) {
+            auto const width = widthOf(child);
+            if (!width) return std::nullopt;
+            sum = std::min(sum + *width, kLargestWidth);
+        }
+        return sum;
+    }
+    case Node::Kind::Choice: {
+        // Each alternative once: a choice nested in the first one would otherwise be measured
+        // twice at each depth.
+        auto const width = widthOf(node.children.front());
+        for (auto child = std::next(node.children.begin()); child != node.children.end(); ++child) {
+            if (widthOf(*child) != width) return std::nullopt;
+        }
+        return width;
+    }
+    }
+    return std::nullopt;
+}
 
 bool takesNoByte(Node const& node) {
     switch (node.kind) {
     case Node::Kind::Empty:
     case Node::Kind::Anchor:
     case Node::Kind::Look: return true;
-    case Node::Kind::Repeat: return node.most == 0 || takesNoByte(node.children.front());
+    case Node::Kind::Repeat: return isDropped(node) || takesNoByte(node.children.front());
     case Node::Kind::Sequence:
     case Node::Kind::Choice:
     case Node::Kind::Capture:
@@ -134,9 +176,7 @@ bool takesNoByte(Node const& node) {
 }
 
 bool holds(Node const& node, Node::Kind kind) {
-    return node.kind == kind || std::ranges::any_of(node.children, [&](Node const& child) {
-               return holds(child, kind);
-           });
+    return holds(node, [kind](Node const& part) { return part.kind == kind; });
 }
 
 bool marks(Node const& node) {

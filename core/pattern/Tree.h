@@ -1,14 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A pattern is read once, by `parse`, into the tree of this file, with its modes and the locale
-/// folded in; `write` gives the tree to the backtracking engine, and `Walk` decides from it in
-/// one pass what the engine would, wherever the tree lets it.
+/// folded in; `keepFormerMeaning` refuses what the engine would read otherwise, `write` gives the
+/// tree to the backtracking engine, and `Walk` decides from it in one pass what the engine would,
+/// wherever the tree lets it.
 namespace zelk::pattern {
 
 constexpr std::size_t kBytes = 256;
@@ -89,8 +93,42 @@ struct Tree {
     std::vector<Class> classes;
 };
 
+/// Whether the sign is one of the signs.
+[[nodiscard]] constexpr bool isOneOf(char sign, std::string_view signs) {
+    return signs.find(sign) != std::string_view::npos;
+}
+
+/// Calls `visit(first, last)` for each run of bytes of the set that follow each other, in order of
+/// their values; a run ends before `border`.
+template <typename Visit>
+void forEachRun(ByteSet const& bytes, Visit&& visit, std::size_t border = kBytes) {
+    for (std::size_t byte = 0; byte < kBytes; ++byte) {
+        if (!bytes[byte]) continue;
+        auto last = byte;
+        while (last + 1 < kBytes && last + 1 != border && bytes[last + 1]) ++last;
+        visit(byte, last);
+        byte = last;
+    }
+}
+
+/// Whether the former engine dropped the node from its sequence: a repetition of no turn, such as
+/// `a{0}`.
+[[nodiscard]] bool isDropped(Node const& node);
+
+/// How many bytes the node takes, as Xpressive reckoned before it looked behind; null where that
+/// varies, or where Xpressive knew no width. It knew none for references, atomic groups and
+/// repetitions of varying count.
+[[nodiscard]] std::optional<std::uint64_t> widthOf(Node const& node);
+
 /// Whether the node takes no byte, whatever the text.
 [[nodiscard]] bool takesNoByte(Node const& node);
+
+/// Whether the node or a part of it is one for which `test` is true.
+template <typename Test>
+[[nodiscard]] bool holds(Node const& node, Test const& test) {
+    return test(node) || std::ranges::any_of(node.children,
+                                             [&](Node const& child) { return holds(child, test); });
+}
 
 /// Whether the node or a part of it is of the kind.
 [[nodiscard]] bool holds(Node const& node, Node::Kind kind);

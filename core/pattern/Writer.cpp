@@ -8,12 +8,10 @@
 
 #include <zelk/util/Text.h>
 
+#include "core/pattern/Former.h"
+
 namespace zelk::pattern {
 namespace {
-
-[[nodiscard]] bool isOneOf(char c, std::string_view signs) {
-    return signs.find(c) != std::string_view::npos;
-}
 
 std::string hex(std::size_t byte) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -162,7 +160,7 @@ private:
             }
             return;
         }
-        if (node.least == 2 && node.most == 2 && emptyAtSomePlaces(child)) {
+        if (spellsEmptyFirstTurn(node)) {
             // Xpressive goes on after a turn that takes no byte, to one that takes some; the
             // engine ends the repetition there. The second branch takes the first turn without a
             // byte, with the same numbers for the groups of its turn.

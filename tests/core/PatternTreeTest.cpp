@@ -3,10 +3,12 @@
 
 #include <locale>
 #include <string>
+#include <string_view>
 
 #include <boost/xpressive/regex_error.hpp>
 #include <gtest/gtest.h>
 
+#include "core/pattern/Former.h"
 #include "core/pattern/Parser.h"
 
 namespace zelk::pattern {
@@ -88,6 +90,9 @@ TEST(PatternTree, RefusesWhatTheFormerMatcherRefusedAndWhatItsEngineWouldDecideO
         {"a(?<=a+)", xp::error_badlookbehind},
         {R"(a(?<!\1))", xp::error_badlookbehind},
         {"a(?R)b|", xp::error_badbrace},
+        // Refused as Xpressive refused them, though the engine would decide them otherwise too.
+        {"(a|^){3}(?<=a+)", xp::error_badlookbehind},
+        {R"((?>(a))\1()", xp::error_paren},
         {std::string(kMostNesting + 1, '(') + std::string(kMostNesting + 1, ')'),
          xp::error_complexity},
     };
@@ -101,6 +106,29 @@ TEST(PatternTree, RefusesWhatTheFormerMatcherRefusedAndWhatItsEngineWouldDecideO
     }
     auto const deepest = std::string(kMostNesting, '(') + std::string(kMostNesting, ')');
     EXPECT_NO_THROW((void)parse(deepest, false, std::locale::classic()));
+}
+
+TEST(PatternTree, IsReadWholeBeforeWhatTheEngineWouldDecideOtherwiseIsRefused) {
+    struct Refused {
+        char const* expression;
+        xp::error_type kind;
+    };
+    Refused const rows[] = {
+        {"(a|^){3}", xp::error_badrepeat},     {"(?:(?:a|^){2}){2}", xp::error_badrepeat},
+        {R"((?>(a))b|\1)", xp::error_subreg},  {R"((?=x(?P<n>a))b|(?P=n))", xp::error_subreg},
+        {R"((?:a(Z)?)+\1)", xp::error_subreg},
+    };
+    for (auto const& [expression, kind] : rows) {
+        auto const tree = parse(expression, false, std::locale::classic());
+        try {
+            keepFormerMeaning(tree);
+            ADD_FAILURE() << expression << " was taken";
+        } catch (boost::xpressive::regex_error const& error) {
+            EXPECT_EQ(error.code(), kind) << expression << ": " << error.what();
+            EXPECT_TRUE(std::string_view(error.what()).ends_with(" is not supported"))
+                << expression << ": " << error.what();
+        }
+    }
 }
 
 }  // namespace
