@@ -29,15 +29,14 @@ std::string inBracket(std::size_t byte) {
 /// bytes signed or unsigned.
 std::string ranges(ByteSet const& bytes) {
     std::string text;
-    for (std::size_t byte = 0; byte < kBytes; ++byte) {
-        if (!bytes[byte]) continue;
-        auto last = byte;
-        while (last + 1 < kBytes && last + 1 != 0x80 && bytes[last + 1]) ++last;
-        text += inBracket(byte);
-        if (last > byte + 1) text += '-';
-        if (last > byte) text += inBracket(last);
-        byte = last;
-    }
+    forEachRun(
+        bytes,
+        [&](std::size_t first, std::size_t last) {
+            text += inBracket(first);
+            if (last > first + 1) text += '-';
+            if (last > first) text += inBracket(last);
+        },
+        0x80);
     return text;
 }
 
@@ -72,24 +71,50 @@ std::string spelt(ByteSet const& bytes) {
 /// more than this many is left as it is, for the engine to refuse.
 constexpr std::size_t kMostSpelt = 256;
 
+/// What a node is written in: a choice of its own, or the part of a sequence, or before a
+/// quantifier. Each binds tighter than the one before.
+enum class Place : std::uint8_t { Alone, InSequence, Quantified };
+
+/// Whether the engine reads the node's syntax as one atom, to which a quantifier binds.
+bool isAtom(Node const& node) {
+    switch (node.kind) {
+    case Node::Kind::Bytes:
+    case Node::Kind::Capture:
+    case Node::Kind::Atomic:
+    case Node::Kind::Never: return true;
+    // A reference that ignores the case is written with the modes around it.
+    case Node::Kind::Reference: return !node.ignoreCase;
+    default: return false;
+    }
+}
+
+/// Whether the node, written at the place, needs parentheses of its own: a choice binds looser than
+/// a sequence, and a quantifier binds to an atom alone.
+bool needsGroup(Node const& node, Place place) {
+    switch (place) {
+    case Place::Alone: return false;
+    case Place::InSequence: return node.kind == Node::Kind::Choice;
+    case Place::Quantified: return !isAtom(node);
+    }
+    return false;
+}
+
 class Writer {
 public:
     explicit Writer(std::vector<Tree::Class> const& classes) : classes_(classes) {}
 
     std::string text() && { return std::move(text_); }
 
-    void node(Node const& node) {
+    void node(Node const& node, Place place = Place::Alone) {
+        if (needsGroup(node, place)) {
+            group("(?:", node);
+            return;
+        }
         switch (node.kind) {
         case Node::Kind::Empty: break;
         case Node::Kind::Bytes: text_ += known(node.bytes); break;
         case Node::Kind::Sequence:
-            for (auto const& child : node.children) {
-                if (child.kind == Node::Kind::Choice) {
-                    group("(?:", child);
-                } else {
-                    this->node(child);
-                }
-            }
+            for (auto const& child : node.children) this->node(child, Place::InSequence);
             break;
         case Node::Kind::Choice:
             for (auto const& child : node.children) {
@@ -138,11 +163,7 @@ private:
             if (node.least == 0) return;
             spelt_ *= node.least;
             for (std::uint32_t turn = 0; turn < node.least; ++turn) {
-                if (child.kind == Node::Kind::Choice) {
-                    group("(?:", child);
-                } else {
-                    this->node(child);
-                }
+                this->node(child, Place::InSequence);
             }
             spelt_ /= node.least;
             return;
@@ -153,10 +174,8 @@ private:
             if (node.least == 0) {
                 group("(?:", child);
                 text_ += node.lazy ? "??" : "?";
-            } else if (child.kind == Node::Kind::Choice) {
-                group("(?:", child);
             } else {
-                this->node(child);
+                this->node(child, Place::InSequence);
             }
             return;
         }
@@ -168,20 +187,13 @@ private:
             group("(?:", child);
             text_ += node.lazy ? "{2,2}?|" : "{2,2}|";
             ++bare_;
-            empty(child);
+            empty(child, Place::InSequence);
             --bare_;
             group("(?:", child);
             text_ += ')';
             return;
         }
-        auto const single = child.kind == Node::Kind::Bytes || child.kind == Node::Kind::Capture ||
-                            child.kind == Node::Kind::Atomic ||
-                            child.kind == Node::Kind::Reference || child.kind == Node::Kind::Never;
-        if (single && !(child.kind == Node::Kind::Reference && child.ignoreCase)) {
-            this->node(child);
-        } else {
-            group("(?:", child);
-        }
+        this->node(child, Place::Quantified);
         if (node.least == 0 && node.most == Node::kUnbounded) {
             text_ += '*';
         } else if (node.least == 1 && node.most == Node::kUnbounded) {
@@ -197,8 +209,14 @@ private:
         if (node.lazy) text_ += '?';
     }
 
-    /// The node where it takes no byte; the parser lets no atomic group or reference in.
-    void empty(Node const& node) {
+    /// The node where it takes no byte; the pass lets no atomic group or reference in.
+    void empty(Node const& node, Place place) {
+        if (needsGroup(node, place)) {
+            text_ += "(?:";
+            empty(node, Place::Alone);
+            text_ += ')';
+            return;
+        }
         switch (node.kind) {
         case Node::Kind::Empty: break;
         case Node::Kind::Bytes:
@@ -208,20 +226,18 @@ private:
         case Node::Kind::Anchor:
         case Node::Kind::Look: this->node(node); break;
         case Node::Kind::Sequence:
-            for (auto const& child : node.children) empty(child);
+            for (auto const& child : node.children) empty(child, Place::InSequence);
             break;
         case Node::Kind::Choice:
-            text_ += "(?:";
             for (auto const& child : node.children) {
                 if (&child != &node.children.front()) text_ += '|';
-                empty(child);
+                empty(child, Place::Alone);
             }
-            text_ += ')';
             break;
         case Node::Kind::Repeat:
-            if (node.least != 0) empty(node.children.front());
+            if (node.least != 0) empty(node.children.front(), Place::InSequence);
             break;
-        case Node::Kind::Capture: empty(node.children.front()); break;
+        case Node::Kind::Capture: empty(node.children.front(), Place::InSequence); break;
         }
     }
 
