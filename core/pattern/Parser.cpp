@@ -43,7 +43,7 @@ std::size_t parts(Node const& sequence) {
 Node bytesNode(ByteSet const& bytes) {
     Node node(Node::Kind::Bytes);
     node.bytes = bytes;
-    node.wide = true;
+    node.repeatable = true;
     return node;
 }
 
@@ -128,8 +128,8 @@ private:
             node.children = std::move(sequence);
             sequence.clear();
             for (auto const& child : node.children) {
-                node.wide = node.wide || child.wide;
-                node.looks = node.looks || child.looks;
+                node.repeatable = node.repeatable || child.repeatable;
+                node.looksAround = node.looksAround || child.looksAround;
             }
             choices.push_back(std::move(node));
         }
@@ -141,8 +141,8 @@ private:
             Node node(Node::Kind::Choice);
             node.children = std::move(choices);
             for (auto const& child : node.children) {
-                node.wide = node.wide || child.wide;
-                node.looks = node.looks || child.looks;
+                node.repeatable = node.repeatable || child.repeatable;
+                node.looksAround = node.looksAround || child.looksAround;
             }
             return node;
         }
@@ -265,8 +265,8 @@ private:
         node.lazy = take('?');
         auto& last = frame().sequence.back();
         // Xpressive drops an atom that may occur no time.
-        node.wide = last.wide && !isDropped(node);
-        node.looks = last.looks;
+        node.repeatable = last.repeatable && !isDropped(node);
+        node.looksAround = last.looksAround;
         node.children.push_back(std::move(last));
         last = std::move(node);
         frame().quantifiable = false;
@@ -404,10 +404,10 @@ private:
             node.behind = open.behind;
             node.negated = open.negated;
         }
-        node.wide = open.opened != Opened::Look;
-        node.looks = open.opened == Opened::Look || content.looks;
+        node.repeatable = open.opened != Opened::Look;
+        node.looksAround = open.opened == Opened::Look || content.looksAround;
         node.children.push_back(std::move(content));
-        auto const quantifiable = node.wide;
+        auto const quantifiable = node.repeatable;
         add(std::move(node), quantifiable);
     }
 
@@ -422,8 +422,9 @@ private:
                 refuse(xp::error_paren, "mismatched parenthesis");
             }
         }
-        content.wide = content.wide || (content.looks && (chosen || parts(content) > 1));
-        auto const quantifiable = content.wide;
+        content.repeatable =
+            content.repeatable || (content.looksAround && (chosen || parts(content) > 1));
+        auto const quantifiable = content.repeatable;
         add(std::move(content), quantifiable);
     }
 
@@ -470,7 +471,7 @@ private:
         Node node(closed_.contains(group) ? Node::Kind::Reference : Node::Kind::Never);
         node.group = group;
         node.ignoreCase = scope_.ignoreCase;
-        node.wide = true;
+        node.repeatable = true;
         add(std::move(node), true);
     }
 
@@ -509,7 +510,7 @@ private:
                 return;
             }
         }
-        if (auto const escaped = sign(); escaped.charClass != None) {
+        if (auto const escaped = meaningOfEscape(); escaped.charClass != None) {
             add(bytesNode(ofClass(escaped.charClass, escaped.negated)), true);
         } else {
             add(literal(static_cast<char>(escaped.byte)), true);
@@ -519,7 +520,7 @@ private:
     /// `\Q` to `\E` or the end is one text.
     void quoted() {
         Node node(Node::Kind::Sequence);
-        node.wide = true;
+        node.repeatable = true;
         while (!rest_.empty() && !rest_.starts_with("\\E")) {
             auto const c = takeAny(xp::error_escape);
             node.children.push_back(literal(c));
@@ -543,20 +544,20 @@ private:
         return bytesNode(*known);
     }
 
-    struct Sign {
+    struct EscapeMeaning {
         unsigned char byte = 0;
         CharClass charClass = None;
         bool negated = false;
     };
 
-    /// The sign or class that an escape stands for, behind its backslash.
-    Sign sign() {
+    /// The byte or class that an escape stands for, behind its backslash.
+    EscapeMeaning meaningOfEscape() {
         auto const c = takeAny(xp::error_escape);
-        Sign sign;
+        EscapeMeaning meaning;
         if (auto const charClass = classNamed(std::string(1, c)); charClass != None) {
-            sign.charClass = charClass;
-            sign.negated = ctype_.is(std::ctype_base::upper, c);
-            return sign;
+            meaning.charClass = charClass;
+            meaning.negated = ctype_.is(std::ctype_base::upper, c);
+            return meaning;
         }
         if (c >= '0' && c <= '7') {
             unsigned value = static_cast<unsigned>(c - '0');
@@ -564,31 +565,31 @@ private:
                    value * 8 + static_cast<unsigned>(rest_.front() - '0') <= 0777) {
                 value = value * 8 + static_cast<unsigned>(takeAny(xp::error_escape) - '0');
             }
-            sign.byte = fits(value);
-            return sign;
+            meaning.byte = fits(value);
+            return meaning;
         }
         switch (c) {
-        case 'a': sign.byte = '\a'; break;
-        case 'e': sign.byte = 27; break;
-        case 'f': sign.byte = '\f'; break;
-        case 'n': sign.byte = '\n'; break;
-        case 'r': sign.byte = '\r'; break;
-        case 't': sign.byte = '\t'; break;
-        case 'v': sign.byte = '\v'; break;
+        case 'a': meaning.byte = '\a'; break;
+        case 'e': meaning.byte = 27; break;
+        case 'f': meaning.byte = '\f'; break;
+        case 'n': meaning.byte = '\n'; break;
+        case 'r': meaning.byte = '\r'; break;
+        case 't': meaning.byte = '\t'; break;
+        case 'v': meaning.byte = '\v'; break;
         case 'c': {
             auto const letter = takeAny(xp::error_escape);
             if (!zelkutil::isUpper(letter) && !zelkutil::isLower(letter)) {
                 refuse(xp::error_escape,
                        "invalid escape control letter; must be one of a-z or A-Z");
             }
-            sign.byte = static_cast<unsigned char>(letter % 32);
+            meaning.byte = static_cast<unsigned char>(letter % 32);
             break;
         }
-        case 'x': sign.byte = fits(hexadecimal(0xff, 2)); break;
-        case 'u': sign.byte = fits(hexadecimal(0xffff, 4)); break;
-        default: sign.byte = static_cast<unsigned char>(c);
+        case 'x': meaning.byte = fits(hexadecimal(0xff, 2)); break;
+        case 'u': meaning.byte = fits(hexadecimal(0xffff, 4)); break;
+        default: meaning.byte = static_cast<unsigned char>(c);
         }
-        return sign;
+        return meaning;
     }
 
     unsigned hexadecimal(unsigned most, std::size_t digits) {
@@ -752,7 +753,7 @@ private:
                 previous = '\b';
             } else if (token == Token::Escape) {
                 rest_.remove_prefix(1);
-                auto const escaped = sign();
+                auto const escaped = meaningOfEscape();
                 if (escaped.charClass == None) {
                     previous = escaped.byte;
                 } else {
@@ -787,7 +788,7 @@ private:
         case Token::Escape: {
             auto const before = rest_;
             rest_.remove_prefix(1);
-            auto const escaped = sign();
+            auto const escaped = meaningOfEscape();
             if (escaped.charClass == None) return escaped.byte;
             rest_ = before;
             return kNoSign;

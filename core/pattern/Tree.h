@@ -28,17 +28,28 @@ struct Node {
     static constexpr std::uint32_t kUnbounded = UINT32_MAX;
 
     enum class Kind : std::uint8_t {
+        /// Matches the empty text.
         Empty,
+        /// Matches one byte of `bytes`.
         Bytes,
+        /// Matches its children one after the other.
         Sequence,
+        /// Matches one of its children, the first that lets the rest match.
         Choice,
+        /// Matches its child `least` to `most` times, as many as it can, or as few if `lazy`.
         Repeat,
+        /// Matches its child and marks what it took as group `group`.
         Capture,
+        /// Matches its child once, as it first matched, and never tries it otherwise.
         Atomic,
+        /// Matches the empty text where its child matches ahead of the place or behind it, or
+        /// where it does not, if `negated`.
         Look,
+        /// Matches what group `group` last took, in either letter case where `ignoreCase`.
         Reference,
         /// Matches nothing, such as a reference to a group that has not ended.
         Never,
+        /// Matches the empty text at a place of the kind `anchor`.
         Anchor,
     };
 
@@ -72,10 +83,11 @@ struct Node {
     /// Look: whether it looks behind, and whether it asserts that its child does not match.
     bool behind = false;
     bool negated = false;
-    /// Whether the former engine let a quantifier follow it: it took a byte or marked a group,
-    /// and whether it holds a look-around.
-    bool wide = false;
-    bool looks = false;
+    /// Whether the former engine let a quantifier follow it as a group's content: it takes a byte
+    /// or marks a group.
+    bool repeatable = false;
+    /// Whether it is a look-around or holds one.
+    bool looksAround = false;
     std::vector<Node> children;
 };
 

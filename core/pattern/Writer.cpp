@@ -41,7 +41,7 @@ std::string ranges(ByteSet const& bytes) {
 }
 
 /// A byte outside a bracket.
-std::string sign(char c) {
+std::string outsideBracket(char c) {
     auto const byte = static_cast<unsigned char>(c);
     if (zelkutil::isAlnum(c) || byte >= 0x80 || isOneOf(c, " !\"#%&',-/:;<=>@_~`")) {
         return std::string(1, c);
@@ -52,12 +52,12 @@ std::string sign(char c) {
 
 /// One byte as a sign, more as a bracket, negated where that is shorter: the engine allows a match
 /// more steps the longer its expression.
-std::string spelt(ByteSet const& bytes) {
+std::string syntaxOf(ByteSet const& bytes) {
     if (bytes.all()) return ".";
     if (bytes.count() == 1) {
         std::size_t byte = 0;
         while (!bytes[byte]) ++byte;
-        return sign(static_cast<char>(byte));
+        return outsideBracket(static_cast<char>(byte));
     }
     auto const positive = ranges(bytes);
     auto const negative = ranges(~bytes);
@@ -67,9 +67,9 @@ std::string spelt(ByteSet const& bytes) {
     return "[^" + negative + ']';
 }
 
-/// Turns spelt out in a look-behind, counted over all repetitions around them; a look-behind of
-/// more than this many is left as it is, for the engine to refuse.
-constexpr std::size_t kMostSpelt = 256;
+/// Turns spelt out in a look-behind, counted as the copies of what they hold, over all repetitions
+/// around them; a look-behind of more copies is left as it is, for the engine to refuse.
+constexpr std::size_t kMostCopies = 256;
 
 /// What a node is written in: a choice of its own, or the part of a sequence, or before a
 /// quantifier. Each binds tighter than the one before.
@@ -156,16 +156,16 @@ private:
 
     void repeat(Node const& node) {
         auto const& child = node.children.front();
-        if (behind_ > 0 && node.least == node.most && spelt_ * node.least <= kMostSpelt &&
+        if (behind_ > 0 && node.least == node.most && copies_ * node.least <= kMostCopies &&
             !marks(child)) {
             // The engine looks behind only for a repetition of one sign, Xpressive for any of a
             // fixed count, so the turns are spelt out.
             if (node.least == 0) return;
-            spelt_ *= node.least;
+            copies_ *= node.least;
             for (std::uint32_t turn = 0; turn < node.least; ++turn) {
                 this->node(child, Place::InSequence);
             }
-            spelt_ /= node.least;
+            copies_ /= node.least;
             return;
         }
         if (node.most != 0 && takesNoByte(child)) {
@@ -271,25 +271,25 @@ private:
         return (word ? "(?=" : "(?!") + known(anchor.bytes) + ')';
     }
 
-    /// Each set is spelt out once.
+    /// Each set is written once.
     /// A class that the engine knows by a letter is written so: it repeats those faster.
     std::string const& known(ByteSet const& bytes) {
         auto [found, added] = written_.try_emplace(bytes);
         if (added) {
             auto const named = std::ranges::find(classes_, bytes, &Tree::Class::bytes);
             found->second =
-                named != classes_.end() ? std::string{'\\', named->letter} : spelt(bytes);
+                named != classes_.end() ? std::string{'\\', named->letter} : syntaxOf(bytes);
         }
         return found->second;
     }
 
     std::vector<Tree::Class> const& classes_;
-    /// How deep in look-behinds the writer is, and how many times over it spells out what it
-    /// writes there.
+    /// How deep in look-behinds the writer is.
     int behind_ = 0;
     /// How deep the writer is in a turn written without its groups.
     int bare_ = 0;
-    std::size_t spelt_ = 1;
+    /// How many copies of what it writes now the turns spelt out around it make.
+    std::size_t copies_ = 1;
     std::string text_;
     std::unordered_map<ByteSet, std::string> written_;
 };
