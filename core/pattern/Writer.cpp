@@ -160,7 +160,7 @@ private:
             !marks(child)) {
             // The engine looks behind only for a repetition of one sign, Xpressive for any of a
             // fixed count, so the turns are spelt out.
-            if (node.least == 0) return;
+            if (isDropped(node)) return;
             copies_ *= node.least;
             for (std::uint32_t turn = 0; turn < node.least; ++turn) {
                 this->node(child, Place::InSequence);
@@ -168,7 +168,7 @@ private:
             copies_ /= node.least;
             return;
         }
-        if (node.most != 0 && takesNoByte(child)) {
+        if (!isDropped(node) && takesNoByte(child)) {
             // Xpressive ends a repetition at a turn that takes no byte, as if it had taken all
             // that it needs; the engine would try no further turn and fail.
             if (node.least == 0) {
