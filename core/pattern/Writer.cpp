@@ -75,7 +75,8 @@ constexpr std::size_t kMostCopies = 256;
 /// quantifier. Each binds tighter than the one before.
 enum class Place : std::uint8_t { Alone, InSequence, Quantified };
 
-/// Whether the engine reads the node's syntax as one atom, to which a quantifier binds.
+/// Whether the node is written as a sign, a bracket or one group, which a quantifier may follow as
+/// it is. Anchors, which the engine repeats not, and look-arounds are put in a group of their own.
 bool isAtom(Node const& node) {
     switch (node.kind) {
     case Node::Kind::Bytes:
