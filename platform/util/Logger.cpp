@@ -1,5 +1,7 @@
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -7,7 +9,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 #include <spdlog/details/null_mutex.h>
@@ -63,37 +72,101 @@ std::string toLine(std::string_view latin9) {
     return latin9ToUtf8(line);
 }
 
+/// Writes without the SIGPIPE of a FIFO or pipe whose reader has gone, which would end the host.
+/// @return the number of bytes written, or -1 with `errno`.
+ssize_t writeWithoutSigpipe(int descriptor, std::string_view bytes) noexcept {
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &sigpipe, &before);
+    sigset_t pending;
+    bool const waiting = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+
+    auto const written = ::write(descriptor, bytes.data(), bytes.size());
+    int const failure = errno;
+    // Only a signal that this write raised is taken back; one that was pending before stays.
+    if (written < 0 && failure == EPIPE && !waiting) {
+        timespec const now{};
+        while (sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = failure;
+    return written;
+}
+
 /// A file that is appended to. Unlike spdlog's file sink it creates no folder on the way, which
 /// would hide a mistyped path, and it tells when a line is lost.
+///
+/// A FIFO never holds the host up for long: without a reader it cannot be opened, a reader that
+/// lags gets a second to take a line, and once a line is lost the next ones wait no more until one
+/// goes through whole.
 class FileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
 public:
-    explicit FileSink(std::FILE* file) : file_(file) {}
+    explicit FileSink(int descriptor) noexcept : descriptor_(descriptor) {}
+    FileSink(FileSink const&) = delete;
+    FileSink& operator=(FileSink const&) = delete;
+    ~FileSink() override { (void)::close(descriptor_); }
 
     /// @return null for a file that cannot be opened.
     static std::shared_ptr<FileSink> open(std::string const& path) {
-        std::FILE* const file = std::fopen(path.c_str(), "abe");
-        return file != nullptr ? std::make_shared<FileSink>(file) : nullptr;
+        // Without O_NONBLOCK, opening a FIFO waits for a reader, and one may never come.
+        int const descriptor =
+            ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (descriptor < 0) return nullptr;
+        // Any other file is written as it always was, such as a terminal that the user has paused.
+        if (struct stat status{}; ::fstat(descriptor, &status) == 0 && !S_ISFIFO(status.st_mode)) {
+            (void)::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        }
+        try {
+            return std::make_shared<FileSink>(descriptor);
+        } catch (...) {
+            (void)::close(descriptor);
+            throw;
+        }
     }
 
     /// Whether a line has not reached the file since the last call.
     [[nodiscard]] bool lostALine() noexcept { return std::exchange(lost_, false); }
 
 private:
+    static constexpr int kPatienceMs = 1000;
+
     void sink_it_(spdlog::details::log_msg const& message) override {
         spdlog::memory_buf_t line;
         formatter_->format(message, line);
-        if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size()) lost_ = true;
+        stalled_ = !writeAll({line.data(), line.size()});
+        if (stalled_) lost_ = true;
     }
 
-    void flush_() override {
-        if (std::fflush(file_.get()) != 0) lost_ = true;
+    void flush_() override {}
+
+    [[nodiscard]] bool writeAll(std::string_view bytes) noexcept {
+        while (!bytes.empty()) {
+            auto const written = writeWithoutSigpipe(descriptor_, bytes);
+            if (written >= 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(written));
+            } else if (errno != EINTR && (errno != EAGAIN || !readerTakesMore())) {
+                return false;
+            }
+        }
+        return true;
     }
 
-    struct Close {
-        void operator()(std::FILE* file) const noexcept { (void)std::fclose(file); }
-    };
+    /// Waits for a FIFO that is full, unless the last line was lost already.
+    [[nodiscard]] bool readerTakesMore() const noexcept {
+        if (stalled_) return false;
+        pollfd writable{descriptor_, POLLOUT, 0};
+        int ready = 0;
+        do {
+            ready = ::poll(&writable, 1, kPatienceMs);
+        } while (ready < 0 && errno == EINTR);
+        return ready > 0;
+    }
 
-    std::unique_ptr<std::FILE, Close> file_;
+    int descriptor_;
+    bool stalled_ = false;  ///< whether the last line was lost
     bool lost_ = false;
 };
 

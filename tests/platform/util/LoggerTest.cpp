@@ -1,7 +1,13 @@
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -34,12 +40,12 @@ TEST(Logger, IsSilentUntilItHasADestinationAndThenFollowsTheLevel) {
     EXPECT_THAT(log.lines("test"), ElementsAre("kept", "source text [1]", "alone"));
 }
 
-TEST(Logger, WritesOneUtf8LineAnEntry) {
+TEST(Logger, AppendsOneUtf8LineAnEntry) {
     test::TempDir const dir;
-    ScopedSetting const file(Einstellung::LogFile, dir / "log");
+    ScopedSetting const file(Einstellung::LogFile, dir.write("log", "earlier\n"));
     kLog.error("Größe {}"_latin9, "a\nb\x1B\x85");
     EXPECT_THAT(*zelkutil::readBinaryFromFile(dir / "log"),
-                MatchesRegex("[-0-9 :.]+ error  test: Größe a\\\\nb\\\\x1B\\\\x85\n"));
+                MatchesRegex("earlier\n[-0-9 :.]+ error  test: Größe a\\\\nb\\\\x1B\\\\x85\n"));
 }
 
 TEST(Logger, BadSettingsAreOnlyWarnings) {
@@ -74,6 +80,45 @@ TEST(Logger, NamesAFileThatCannotBeWrittenOnceAndMakesNoFolder) {
                   fmt::format("zelk: Protokolldatei lässt sich nicht {}: {}\n", failure, path));
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "neu"));
+}
+
+enum class Reader { None, Idle, Gone };
+
+/// Logs two lines to the FIFO and exits with 0, or with a signal when a line blocks for ten
+/// seconds.
+[[noreturn]] void logToFifo(std::string const& fifo, Reader reader, std::string const& text) {
+    ::alarm(10);
+    int const end = reader == Reader::None ? -1 : ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ScopedSetting const file(Einstellung::LogFile, fifo);
+    if (reader == Reader::Gone) ::close(end);
+    kLog.error("{}", text);
+    kLog.error("second");
+    std::exit(0);
+}
+
+TEST(Logger, NeitherWaitsForNorEndsWithTheReaderOfAFifo) {
+    test::TempDir const dir;
+    auto const fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int const reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    {
+        ScopedSetting const file(Einstellung::LogFile, fifo);
+        kLog.error("kept");
+    }
+    std::string line(100, '\0');
+    auto const got = ::read(reader, line.data(), line.size());
+    ::close(reader);
+    ASSERT_GT(got, 0);
+    line.resize(static_cast<std::size_t>(got));
+    EXPECT_THAT(line, EndsWith(" error  test: kept\n"));
+
+    auto const said = [&](char const* failure) {
+        return fmt::format("zelk: Protokolldatei lässt sich nicht {}: {}\n", failure, fifo);
+    };
+    EXPECT_EXIT(logToFifo(fifo, Reader::None, "line"), ExitedWithCode(0), Eq(said("öffnen")));
+    EXPECT_EXIT(logToFifo(fifo, Reader::Idle, std::string(1 << 20, 'x')), ExitedWithCode(0),
+                Eq(said("schreiben")));
+    EXPECT_EXIT(logToFifo(fifo, Reader::Gone, "line"), ExitedWithCode(0), Eq(said("schreiben")));
 }
 
 TEST(Logger, SurvivesACallbackThatLogsAndThrows) {
