@@ -25,6 +25,7 @@ constexpr std::string_view kUtf16LittleEndian = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndian = "\xFE\xFF";
 constexpr std::string_view kAnfang = "[Steuerfall]";
 constexpr std::int32_t kUnlesbar = 99000;
+constexpr auto const& kSteuerzeichen = "Die Zeile enthält ein Steuerzeichen."_latin9;
 
 struct Abgelehnt : std::runtime_error {
     using runtime_error::runtime_error;
@@ -124,7 +125,7 @@ std::pair<std::string, std::string> zerlege(std::string_view utf8) {
     auto wert = zelkutil::trim(zeile->substr(gleich + 1));
     if (wert.empty()) throw Abgelehnt("Zu " + zitat(name) + " fehlt der Wert.");
     if (std::ranges::any_of(name + wert, zelkutil::isControl)) {
-        throw Abgelehnt("Die Zeile enthält ein Steuerzeichen."_latin9);
+        throw Abgelehnt(kSteuerzeichen);
     }
     return {std::move(name), std::move(wert)};
 }
@@ -135,10 +136,34 @@ bool endetMitCr(std::string_view text) {
            zelkutil::trimmed(text).find('\r') != std::string_view::npos;
 }
 
-/// The first line of a text in UTF-16 holds NULs, which no line of UTF-8 text does.
+/// Whether the first line begins with a byte order mark of UTF-16, or holds a NUL at every second
+/// byte and at no other, as Latin-1 letters in UTF-16 do.
 bool istUtf16(std::string_view ersteZeile) {
-    return ersteZeile.starts_with(kUtf16LittleEndian) || ersteZeile.starts_with(kUtf16BigEndian) ||
-           ersteZeile.find('\0') != std::string_view::npos;
+    if (ersteZeile.starts_with(kUtf16LittleEndian) || ersteZeile.starts_with(kUtf16BigEndian)) {
+        return true;
+    }
+    auto const nulGenauAn = [ersteZeile](std::size_t rest) {
+        for (std::size_t stelle = 0; stelle < ersteZeile.size(); ++stelle) {
+            if ((ersteZeile[stelle] == '\0') != (stelle % 2 == rest)) return false;
+        }
+        return true;
+    };
+    return ersteZeile.find('\0') != std::string_view::npos && (nulGenauAn(0) || nulGenauAn(1));
+}
+
+/// Why the whole text cannot be read, or null.
+char const* unlesbar(std::string_view text) {
+    auto const ersteZeile = text.substr(0, text.find('\n'));
+    if (istUtf16(ersteZeile)) {
+        return "Die Datei scheint in UTF-16 kodiert zu sein. Gelesen wird nur UTF-8.";
+    }
+    // Any other NUL there, which no UTF-8 text holds, is named like a later line's.
+    if (ersteZeile.find('\0') != std::string_view::npos) return kSteuerzeichen;
+    if (endetMitCr(text)) {
+        return "Die Zeilen der Datei enden mit CR allein. Gelesen werden Zeilen, die mit LF oder "
+               "mit CR und LF enden.";
+    }
+    return nullptr;
 }
 
 /// The host may set the feature "Datei". Each value then carries "Datei:Zeile" as its extra text,
@@ -159,15 +184,14 @@ public:
 
     std::int32_t setInput(char const* daten, std::uint32_t laenge) override {
         rest_ = {daten, laenge};
-        utf16_ = istUtf16(rest_.substr(0, rest_.find('\n')));
-        nurCr_ = endetMitCr(rest_);
+        unlesbar_ = unlesbar(rest_);
         if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
         nummer_ = 0;
         weiter();
         return ZELK_OK;
     }
 
-    bool hasNextDatensatz() const override { return !zeile_.empty() || nurCr_; }
+    bool hasNextDatensatz() const override { return !zeile_.empty() || unlesbar_ != nullptr; }
 
     /// @throws std::bad_cast for a case that is no declaration.
     std::int32_t readDatensatz(data::ZElKSteuerFallBase& fall, PruefErgebnis& ergebnis) override {
@@ -176,7 +200,7 @@ public:
             return ZELK_OK;
         } catch (Abgelehnt const& grund) {
             zeile_ = rest_ = {};
-            nurCr_ = false;
+            unlesbar_ = nullptr;
             ergebnis.addFehler(RegelId("Leser"), PruefErgebnisId(kUnlesbar), grund.what());
             return ZELK_FORMAT_UNGUELTIG;
         }
@@ -184,14 +208,9 @@ public:
 
 private:
     void lies(data::ZElKErklSteuerFall& fall) {
-        if (utf16_) {
+        if (unlesbar_ != nullptr) {
             nummer_ = 1;
-            throw Abgelehnt("Die Datei scheint in UTF-16 kodiert zu sein. Gelesen wird nur UTF-8.");
-        }
-        if (nurCr_) {
-            nummer_ = 1;
-            throw Abgelehnt("Die Zeilen der Datei enden mit CR allein. Gelesen werden Zeilen, die "
-                            "mit LF oder mit CR und LF enden.");
+            throw Abgelehnt(unlesbar_);
         }
         if (zeile_ != kAnfang) throw Abgelehnt("Erwartet wird: " + std::string(kAnfang));
         Vorsatz vorsatz;
@@ -228,8 +247,7 @@ private:
     std::string_view zeile_;  // empty at the end
     std::string_view rest_;
     std::uint32_t nummer_ = 0;
-    bool utf16_ = false;
-    bool nurCr_ = false;
+    char const* unlesbar_ = nullptr;  // null for a text that is read line by line
 };
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(Pruefe, NamesAFileAsTheSystemSpellsIt) {
     }
 }
 
-TEST_F(Pruefe, NamesTheEncodingOfAFileInUtf16) {
+TEST_F(Pruefe, NamesUtf16OnlyInAFileThatLooksLikeIt) {
     std::string littleEndian, bigEndian;
     for (char const zeichen : gueltigerFall({{"Sonnenhügel", "Sonnenhuegel"},
                                              {"Lindenstraße", "Lindenstrasse"},
@@ -141,6 +141,12 @@ TEST_F(Pruefe, NamesTheEncodingOfAFileInUtf16) {
     for (auto const& text :
          {"\xFF\xFE" + littleEndian, littleEndian, "\xFE\xFF" + bigEndian, bigEndian}) {
         EXPECT_EQ(pruefe(text), utf16);
+    }
+
+    Ende const steuerzeichen(2, "zelk-pruefe: a.fall:1: Die Zeile enthält ein Steuerzeichen.\n");
+    for (auto const& text : {"\177ELF\2\1\1\0\0\0\0\0\0\0\0\0\3\0>\0\1\0\0\0"s,
+                             std::string(8, '\0'), "[Steuerfall]\0\n"s + gueltigerFall()}) {
+        EXPECT_EQ(pruefe(text), steuerzeichen);
     }
 }
 
