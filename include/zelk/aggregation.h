@@ -15,8 +15,13 @@
 /// "any" when asked whether a value exists. In the functions without a `USB`, a form number or line
 /// of 0 stands for every one too.
 ///
-/// Empty positions cost no time unless the log is to name each of them: at error level for the sums
-/// and extremes, at debug level for the others.
+/// In the library's own stores and cases, empty positions cost no time unless the log is to name
+/// each of them: at error level for the sums and extremes, at debug level for the others. An object
+/// of any other class, also of one that a host derives from them, is asked at every position that a
+/// key selects, from sub-area 0 and form and line 1 up to what its `getMaxUSB`,
+/// `getMaxLfNrVordruck` and `getMaxZeilenIndex` answer, whatever the log. The time then follows
+/// those numbers, not the values: a highest sub-area of 4294967295 means more than four billion
+/// questions for each key that leaves its sub-area open.
 ///
 /// All of them only read, on the caller's thread. Exceptions of the arithmetic pass through.
 
