@@ -38,7 +38,9 @@ namespace zelk::zelkbasis {
 /// 7. Tax identification numbers only where `ufa` and `vz` allow them (10080, reported even after
 ///    earlier findings): for sub-case 10 from 2007 on, and for sub-case 12 from 2011 on and without
 ///    the second one. Each given one passes `checkSteuerID` (10081, 10082).
-/// 8. The address kind of the notice, trimmed, is empty or "INTERNET" (10150).
+/// 8. The address kind of the notice, trimmed, is empty or "INTERNET", or "PK" where the
+///    manufacturer id, read as a number, is the three-digit one of the category `Hersteller::Vrz`
+///    (10150).
 /// 9. For record format 1 (`setDatensatzformat`, XML), the first that fails: version "2" (10432);
 ///    an answer in `setRueckuebermittlungBescheid` (10151) that is "ja" or "nein" (10152); a key in
 ///    `setSchluesselBescheidabholung` with "ja" for an unauthenticated sending
