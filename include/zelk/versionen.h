@@ -5,8 +5,10 @@
 /// registered plug-ins and the print templates. A component's versions are read from its file,
 /// which is never run.
 ///
-/// The functions may be called from any thread while none registers a plug-in. They throw a
-/// `zelk::exception::ZelkException` when the home folder holds no listed component.
+/// The functions may be called from any thread while none registers a plug-in. Each of them throws
+/// a `zelk::exception::ZelkException` with the code 610001001 (`ZELK_ALLGEMEINER_FEHLER`) when the
+/// home folder holds no component of the list that it reads, as one without the library holds
+/// none. The system check catches and reports it; a host that calls them directly must catch it.
 
 #include <cstdint>
 #include <set>
@@ -50,9 +52,13 @@ using SharedLibVersioninfoSet = std::set<SharedLibVersioninfoType, SharedLibsCom
 
 /// The whole inventory as "name|product version|file version|name|...", with "???" for a version
 /// that could not be read. The argument has no effect.
+/// @throws zelk::exception::ZelkException 610001001 in a home folder without a listed component,
+///         such as one without the library.
 [[nodiscard]] ZELKBASIS_EXPORT std::string patchVersion(bool);
 
 /// Writes the whole inventory into the log, whatever its level, one line for each entry.
+/// @throws zelk::exception::ZelkException 610001001 in a home folder without a listed component,
+///         having written no entry.
 ZELKBASIS_EXPORT void logBinaryVersionInfos();
 
 /// The highest product version and the highest file version among the core libraries, plug-ins and

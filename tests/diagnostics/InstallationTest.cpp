@@ -265,9 +265,15 @@ TEST_F(Installation, HighestVersionIsTheFirstOfEqualsAndAboveZero) {
 }
 
 TEST_F(Installation, ThereIsNoInventoryWithoutAListedComponent) {
+    using exception::ZelkException;
+    auto const refusal = testing::Throws<ZelkException>(
+        testing::AllOf(testing::Property(&ZelkException::getErrorcode, ZELK_ALLGEMEINER_FEHLER),
+                       testing::Property(&ZelkException::getMessage, kKeineKomponenten)));
+    EXPECT_THAT([] { (void)patchVersion(false); }, refusal);
+    EXPECT_THAT(logBinaryVersionInfos, refusal);
+
     installLibrary(alle.back());
     installPlugin();
-    auto const refusal = testing::ThrowsMessage<exception::ZelkException>(kKeineKomponenten);
 
     std::string product = "P";
     std::string file = "F";
