@@ -13,6 +13,10 @@ namespace zelk::service {
 class ZELKPLUGIN_EXPORT FinanzamtsDatenService : public Service {
 public:
     [[nodiscard]] virtual bool existiertFinanzamt(std::int32_t nummer) const = 0;
+    /// Fills `finanzamt` with the office's record. The built-in directory replaces the whole
+    /// record and keeps nothing of what it held, which may be another office's: a test office has
+    /// its number and name and no other text, even one that the directory holds too, and an unknown
+    /// number gives a record with `leer` set.
     /// @return false when there is no such office.
     virtual bool getFinanzamt(std::int32_t nummer, common::Finanzamt& finanzamt) const = 0;
 
