@@ -19,6 +19,14 @@ std::string const& idText(ZElKSteuerFallBase const* steuerfall) {
     return steuerfall->getID().getStringValue();
 }
 
+void meldeAustragung(ZElKSteuerFallBase const& steuerfall, bool andererFall) {
+    kLog.debug("Steuerfall mit ID={} aus der Verwaltung entfernt!", idText(&steuerfall));
+    if (!andererFall) return;
+    kLog.warn("detachSteuerFall: zul{0}schende Steuerfall stimmt nicht mit Steuerfall an "
+              "Position {0}berein. Steuerfall wird nicht entfernt.",
+              kErsatzzeichen);
+}
+
 }  // namespace
 
 /// Deletes the factory when the library is finalised. That is later than a static guard could do
@@ -46,30 +54,26 @@ ZElKSteuerFallFactory::~ZElKSteuerFallFactory() {
 // Making and owning cases
 
 ZElKSteuerFallBase* ZElKSteuerFallFactory::createSteuerFall(ZElKSteuerfallType typ) {
-    int const nummer = typ;
-    kLog.report(kQuelle, "Erzeuge Steuerfall vom Steuerfalltyp {}", nummer);
-    auto* const allocator = getAllocatorOderMelde(nummer);
-    if (allocator == nullptr) return nullptr;
-
-    auto* const steuerfall = allocator->create();
-    if (steuerfall == nullptr) {
-        kLog.report(kQuelle,
-                    "Steuerfall mit Typ={} konnte nicht angelegt werden. "
-                    "Allocator für Typ nicht gefunden."_latin9,
-                    nummer);
-        return nullptr;
-    }
-    insertInSteuerfallMap(steuerfall, true);
-    kLog.report(kQuelle, "Steuerfall mit ID={} erzeugt!", idText(steuerfall));
+    auto* const steuerfall = erzeuge(typ);
+    if (steuerfall != nullptr) insertInSteuerfallMap(steuerfall, true);
     return steuerfall;
 }
 
 ZElKSteuerFallBase* ZElKSteuerFallFactory::createSteuerFall(ZElKSteuerfallType typ,
                                                             SteuerFallId const& id) {
-    auto* const steuerfall = createSteuerFall(typ);
+    auto* const steuerfall = erzeuge(typ);
     if (steuerfall == nullptr) return nullptr;
 
-    bool const gesetzt = steuerfall->changeSteuerFallId(id);
+    // Before the case joins the others, whose identities the lookups of any thread read. Should a
+    // plug-in throw, the factory keeps the case all the same, as it keeps every case that it makes.
+    bool gesetzt = false;
+    try {
+        gesetzt = steuerfall->changeSteuerFallId(id);
+    } catch (...) {
+        insertInSteuerfallMap(steuerfall, true);
+        throw;
+    }
+    if (gesetzt) insertInSteuerfallMap(steuerfall, true);
     kLog.report(kQuelle, "Steuerfall ID für Ufa={}, VZ={} {}"_latin9, id.unterfallart.text,
                 id.veranlagungszeitraum.text,
                 gesetzt ? "gesetzt." : "konnte nicht gesetzt werden!");
@@ -85,14 +89,39 @@ ZElKSteuerFallBase* ZElKSteuerFallFactory::createSteuerFall(ZElKSteuerfallType t
     return createSteuerFall(typ, SteuerFallId(steuerId, ufa, vz));
 }
 
+ZElKSteuerFallBase* ZElKSteuerFallFactory::erzeuge(int typ) {
+    kLog.report(kQuelle, "Erzeuge Steuerfall vom Steuerfalltyp {}", typ);
+    auto* const allocator = getAllocatorOderMelde(typ);
+    if (allocator == nullptr) return nullptr;
+
+    auto* const steuerfall = allocator->create();
+    if (steuerfall == nullptr) {
+        kLog.report(kQuelle,
+                    "Steuerfall mit Typ={} konnte nicht angelegt werden. "
+                    "Allocator für Typ nicht gefunden."_latin9,
+                    typ);
+        return nullptr;
+    }
+    kLog.report(kQuelle, "Steuerfall mit ID={} erzeugt!", idText(steuerfall));
+    return steuerfall;
+}
+
 bool ZElKSteuerFallFactory::insertInSteuerfallMap(ZElKSteuerFallBase* steuerfall, bool /*flag*/) {
     if (steuerfall == nullptr) return false;
-    if (index_.contains(steuerfall->getID())) detachSteuerFall(steuerfall);
 
     // Allocated before the index learns of it, so that a failure leaves both as they were.
     Steuerfaelle neu{steuerfall};
-    bool const eingetragen = index_.try_emplace(steuerfall->getID(), neu.begin()).second;
-    if (eingetragen) steuerfaelle_.splice(steuerfaelle_.end(), neu);
+    auto vorher = Austragung::NichtGehalten;
+    bool eingetragen = false;
+    {
+        std::scoped_lock const lock(mutex_);
+        vorher = austragen(*steuerfall);
+        eingetragen = index_.try_emplace(steuerfall->getID(), neu.begin()).second;
+        if (eingetragen) steuerfaelle_.splice(steuerfaelle_.end(), neu);
+    }
+    if (vorher != Austragung::NichtGehalten) {
+        meldeAustragung(*steuerfall, vorher == Austragung::AndererFall);
+    }
     return eingetragen;
 }
 
@@ -109,26 +138,37 @@ void ZElKSteuerFallFactory::releaseSteuerFall(ZElKSteuerFallBase* steuerfall) {
 
 void ZElKSteuerFallFactory::detachSteuerFall(ZElKSteuerFallBase* steuerfall) {
     if (steuerfall == nullptr) return;
-    kLog.debug("Steuerfall mit ID={} aus der Verwaltung entfernt!", idText(steuerfall));
-    auto const eintrag = index_.find(steuerfall->getID());
-    if (eintrag == index_.end()) return;
-    if (*eintrag->second != steuerfall) {
-        kLog.warn("detachSteuerFall: zul{0}schende Steuerfall stimmt nicht mit Steuerfall an "
-                  "Position {0}berein. Steuerfall wird nicht entfernt.",
-                  kErsatzzeichen);
-        return;
+    auto ergebnis = Austragung::NichtGehalten;
+    {
+        std::scoped_lock const lock(mutex_);
+        ergebnis = austragen(*steuerfall);
     }
+    meldeAustragung(*steuerfall, ergebnis == Austragung::AndererFall);
+}
+
+ZElKSteuerFallFactory::Austragung ZElKSteuerFallFactory::austragen(
+    ZElKSteuerFallBase const& steuerfall) {
+    auto const eintrag = index_.find(steuerfall.getID());
+    if (eintrag == index_.end()) return Austragung::NichtGehalten;
+    if (*eintrag->second != &steuerfall) return Austragung::AndererFall;
     steuerfaelle_.erase(eintrag->second);
     index_.erase(eintrag);
+    return Austragung::Ausgetragen;
 }
 
 void ZElKSteuerFallFactory::clear(bool freigeben) {
-    while (freigeben && !steuerfaelle_.empty()) releaseSteuerFall(steuerfaelle_.front());
-    steuerfaelle_.clear();
-    index_.clear();
+    Steuerfaelle alle;
+    {
+        std::scoped_lock const lock(mutex_);
+        alle.swap(steuerfaelle_);
+        index_.clear();
+    }
+    if (!freigeben) return;
+    for (auto* const steuerfall : alle) releaseSteuerFall(steuerfall);
 }
 
 void ZElKSteuerFallFactory::updateIndex() {
+    std::scoped_lock const lock(mutex_);
     index_.clear();
     for (auto position = steuerfaelle_.begin(); position != steuerfaelle_.end(); ++position) {
         index_.try_emplace((*position)->getID(), position);
@@ -139,6 +179,7 @@ void ZElKSteuerFallFactory::updateIndex() {
 
 ZElKSteuerFallBase* ZElKSteuerFallFactory::getSteuerFall(ZElKSteuerfallType typ,
                                                          SteuerFallId const& id) const {
+    std::scoped_lock const lock(mutex_);
     auto const found = std::ranges::find_if(steuerfaelle_, [&](auto const* steuerfall) {
         return steuerfall->steuerfallTyp == typ && steuerfall->getSteuerFallId() == id;
     });
@@ -153,29 +194,36 @@ ZElKSteuerFallBase* ZElKSteuerFallFactory::getSteuerFall(ZElKSteuerfallType typ,
 }
 
 ZElKErklSteuerFall* ZElKSteuerFallFactory::getFirstSteuerFallFromZelkData() const {
+    std::scoped_lock const lock(mutex_);
     auto const found = std::ranges::find(steuerfaelle_.rbegin(), steuerfaelle_.rend(),
                                          STEUERFALL_ERKLAERUNG, &ZElKSteuerFallBase::steuerfallTyp);
     return found != steuerfaelle_.rend() ? dynamic_cast<ZElKErklSteuerFall*>(*found) : nullptr;
 }
 
 ZElKSteuerFallBase* ZElKSteuerFallFactory::getLastSteuerFall() const {
+    std::scoped_lock const lock(mutex_);
     return steuerfaelle_.empty() ? nullptr : steuerfaelle_.back();
 }
 
 std::uint32_t ZElKSteuerFallFactory::getSteuerfallAnzahl() const {
+    std::scoped_lock const lock(mutex_);
     return static_cast<std::uint32_t>(steuerfaelle_.size());
 }
 
 // Allocators
 
 void ZElKSteuerFallFactory::registerSteuerfallAllocator(int typ, SteuerfallAllocator* allocator) {
-    if (allocators_.try_emplace(typ, allocator).second) return;
+    {
+        std::scoped_lock const lock(mutex_);
+        if (allocators_.try_emplace(typ, allocator).second) return;
+    }
     kLog.warn("registerSteuerfallAllocator: Konnte Allocator fuer typ: {} nicht registrieren. "
               "Eventuell ist schon ein Allocator registiert.",
               typ);
 }
 
 SteuerfallAllocator* ZElKSteuerFallFactory::getAllocator(int typ) {
+    std::scoped_lock const lock(mutex_);
     return allocators_[typ].get();
 }
 

@@ -1,5 +1,8 @@
 #include <memory>
+#include <stdexcept>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -143,6 +146,44 @@ TEST_F(Factory, SaysWhyItMakesNoCase) {
         EXPECT_THAT(log.lines(kCategory), testing::Contains(testing::EndsWith(reason)));
         EXPECT_EQ(factory.getSteuerfallAnzahl(), 0U);
     }
+}
+
+struct Throwing : anmst::impl::ZelkAnmeldeSteuerfallImpl {
+    using ZelkAnmeldeSteuerfallImpl::ZelkAnmeldeSteuerfallImpl;
+    using ZelkAnmeldeSteuerfallImpl::operator=;
+    bool changeSteuerFallId(SteuerFallId const&) override { throw std::runtime_error("plug-in"); }
+};
+
+TEST_F(Factory, KeepsACaseWhoseIdentityThrows) {
+    AllocatorRegistrator const throwing(6, std::make_unique<TypedSteuerfallAllocator<Throwing>>());
+    EXPECT_THROW(std::ignore = factory.createSteuerFall(static_cast<ZElKSteuerfallType>(6), id),
+                 std::runtime_error);
+    EXPECT_EQ(factory.getSteuerfallAnzahl(), 1U);
+}
+
+/// Makes its cases through the factory, as a host's allocator may.
+struct Detour : SteuerfallAllocator {
+    ZElKSteuerFallBase* create(SteuerFallId const&) override { return create(); }
+    ZElKSteuerFallBase* create() override {
+        auto* const fall = factory.createSteuerFall(STEUERFALL_ERKLAERUNG);
+        factory.detachSteuerFall(fall);
+        return fall;
+    }
+    void release(ZElKSteuerFallBase* fall) override { factory.releaseSteuerFall(fall); }
+
+    ZElKSteuerFallFactory& factory = *ZElKSteuerFallFactory::getFactory();
+};
+
+TEST_F(Factory, MayBeUsedByItsAllocatorsAndItsLog) {
+    AllocatorRegistrator const detour(7, std::make_unique<Detour>());
+    test::ScopedSetting const level(zelkutil::Einstellung::LogLevel, "debug");
+    std::vector<std::uint32_t> held;
+    logger::setCallback([&](auto const&) { held.push_back(factory.getSteuerfallAnzahl()); });
+    auto* const fall = factory.createSteuerFall(static_cast<ZElKSteuerfallType>(7), id);
+    factory.releaseSteuerFall(fall);
+    logger::setCallback({});
+    EXPECT_NE(fall, nullptr);
+    EXPECT_THAT(held, testing::Contains(1U));
 }
 
 TEST_F(Factory, RefusesAnAllocatorForATypeThatHasOneOrWasAskedFor) {

@@ -2,6 +2,7 @@
 // threads make the first use. The preset `threads` runs them under ThreadSanitizer.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <latch>
 #include <memory>
@@ -235,32 +236,84 @@ TEST_F(Threads, TakeTheInventory) {
                       [] { return basis::makeSystemCheck(false); });
 }
 
-/// Reads and validates the example's two cases, each in half of the threads.
+/// Counts the deletions of the cases that own one.
+struct Zeuge : MerkeFeldSchluesselListener {
+    explicit Zeuge(std::atomic<int>& count) : deleted(count) {}
+    ~Zeuge() override { ++deleted; }
+
+    std::atomic<int>& deleted;
+};
+
+TEST_F(Threads, ShareTheCaseFactory) {
+    constexpr int kRunden = 50;
+    constexpr int kFaelleJeRunde = 5;
+    auto& factory = *data::ZElKSteuerFallFactory::getFactory();
+    std::atomic<int> deleted = 0;
+    auto const answers = fromEachThread([&](std::size_t i) {
+        // Each thread finds only its own cases, so that it may read what it finds.
+        SteuerFallId const id(SteuerId(SteuerNummer(std::to_string(i))), ufa, vz);
+        auto const create = [&](data::ZElKSteuerfallType typ) {
+            auto* const fall = factory.createSteuerFall(typ, id);
+            fall->addFeldWertListener(new Zeuge(deleted), true);
+            return fall;
+        };
+        bool findet = true;
+        data::SteuerfallListe liste;
+        for (int runde = 0; runde < kRunden; ++runde) {
+            auto* const gelistet = create(data::STEUERFALL_ERKLAERUNG);
+            auto* const anmeldung = create(data::STEUERFALL_ANMELDUNG);
+            auto* const geloest = create(data::STEUERFALL_ERKLAERUNG);
+            auto* const zurueck = create(data::STEUERFALL_ERKLAERUNG);
+            auto* const geloescht = create(data::STEUERFALL_ERKLAERUNG);
+            findet = findet && factory.getSteuerFall(data::STEUERFALL_ERKLAERUNG, id) == gelistet &&
+                     factory.getSteuerFall(data::STEUERFALL_ANMELDUNG, id) == anmeldung &&
+                     factory.getFirstSteuerFallFromZelkData() != nullptr &&
+                     factory.getLastSteuerFall() != nullptr &&
+                     factory.getSteuerfallAnzahl() >= kFaelleJeRunde;
+
+            liste.push_back(gelistet);
+            factory.detachSteuerFall(geloest);
+            factory.detachSteuerFall(zurueck);
+            findet = findet && factory.getSteuerFall(data::STEUERFALL_ERKLAERUNG, id) == geloescht;
+            delete geloest;
+            factory.insertInSteuerfallMap(zurueck, true);
+            factory.updateIndex();
+            factory.releaseSteuerFall(zurueck);
+            factory.releaseSteuerFall(anmeldung);
+            delete geloescht;
+            if (runde % 10 == 0) liste.clear();
+        }
+        return findet;
+    });
+    EXPECT_THAT(answers, Each(true));
+    EXPECT_EQ(deleted.load(), static_cast<int>(kThreads) * kRunden * kFaelleJeRunde);
+    EXPECT_EQ(factory.getSteuerfallAnzahl(), 0U);
+}
+
+/// Reads and validates the example's two cases, each in half of the threads, as a host does: each
+/// thread reads a case of its own into a list.
 struct ValidatingThreads : Threads {
     void expectEachOwnReport() {
-        // The factory, which also sees each case deleted, serves one thread at a time.
-        std::array<std::unique_ptr<data::ZElKSteuerFallBase>, kThreads> faelle;
-        for (auto& fall : faelle) {
-            fall.reset(data::ZElKSteuerFallFactory::getFactory()->createSteuerFall(
-                data::STEUERFALL_ERKLAERUNG));
-        }
         auto const answers = fromEachThread([&](std::size_t i) {
-            return pruefe(*faelle[i], i % 2 == 0 ? "/gueltig.fall" : "/fehlerhaft.fall");
+            return pruefe(i % 2 == 0 ? "/gueltig.fall" : "/fehlerhaft.fall");
         });
         EXPECT_EQ(answers[0].first, ZELK_CHECK_OK);
         EXPECT_THAT(answers[1], Pair(ZELK_CHECK_FEHLER, HasSubstr("9900110")));
         for (std::size_t i = 2; i < kThreads; ++i) EXPECT_EQ(answers[i], answers[i % 2]);
     }
 
-    std::pair<zelk_check_result_t, std::string> pruefe(data::ZElKSteuerFallBase& fall,
-                                                       std::string const& datei) const {
+    std::pair<zelk_check_result_t, std::string> pruefe(std::string const& datei) const {
         auto const text = zelkutil::readBinaryFromFile(FAELLE + datei).value();
+        data::SteuerfallListe faelle;  // outlives the check result, which refers to its case
+        auto* const fall = data::ZElKSteuerFallFactory::getFactory()->createSteuerFall(
+            data::STEUERFALL_ERKLAERUNG);
         std::unique_ptr<PruefErgebnis> const ergebnis(
-            PruefErgebnisFactory::createPruefErgebnis(fall));
+            PruefErgebnisFactory::createPruefErgebnis(*fall));
         std::unique_ptr<DatensatzReaderService> const leser(getDatensatzReaderService(ufa, vz));
         leser->setInput(text.data(), static_cast<std::uint32_t>(text.size()));
-        leser->readDatensatz(fall, *ergebnis);
-        auto const code = getMasterValidierungsService()->validate(fall, *ergebnis);
+        leser->readDatensatz(*fall, *ergebnis);
+        faelle.push_back(fall);
+        auto const code = getMasterValidierungsService()->validate(*fall, *ergebnis);
         return {code, code == ZELK_CHECK_OK ? "" : ergebnis->getText()};
     }
 };

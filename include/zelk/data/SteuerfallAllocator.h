@@ -7,7 +7,8 @@
 
 namespace zelk::data {
 
-/// Makes and disposes of the cases of one type for the `ZElKSteuerFallFactory`.
+/// Makes and disposes of the cases of one type for the `ZElKSteuerFallFactory`, which calls it from
+/// any thread.
 class ZELKBASIS_EXPORT SteuerfallAllocator {
 public:
     virtual ~SteuerfallAllocator();

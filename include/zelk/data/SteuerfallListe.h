@@ -11,7 +11,8 @@ namespace zelk::data {
 
 /// The tax cases that are checked and sent together. The list owns and deletes them.
 ///
-/// One thread at a time may use a list. Adding and deleting cases also uses the case factory.
+/// One thread at a time may use a list, while other threads use lists of their own and the case
+/// factory.
 class ZELKBASIS_EXPORT SteuerfallListe {
 public:
     using iterator = std::vector<ZElKSteuerFallBase*>::iterator;

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include <zelk/basis/export.h>
 #include <zelk/data/SteuerfallAllocator.h>
@@ -20,7 +21,18 @@ namespace zelk::data {
 ///     ...
 ///     factory->releaseSteuerFall(fall);
 ///
-/// One thread at a time may use the factory. Deleting any case counts as a use.
+/// Any thread may use the factory at any time without a lock of its own, also by deleting a case or
+/// pushing it into a `SteuerfallListe`. Its cases, though, serve one thread at a time, like every
+/// case:
+/// - What a lookup answers is a case that the factory still owns, and another thread may release it
+///   at once. Read only a case that no other thread can reach, such as one of an identity that this
+///   thread alone creates.
+/// - A lookup by identity reads the identity of every case that the factory holds. While other
+///   threads look cases up, give a case its identity through `createSteuerFall`, or detach it
+///   before changing its identity.
+///
+/// The factory calls no allocator, case or log while it holds its lock, so they may use it in turn;
+/// an allocator of the host's must bear calls from several threads at once.
 class ZELKBASIS_EXPORT ZElKSteuerFallFactory {
 public:
     /// Never null; the caller does not delete it.
@@ -78,10 +90,18 @@ private:
     using Steuerfaelle = std::list<ZElKSteuerFallBase*>;
     using SteuerfallIndex = std::map<common::QTID, Steuerfaelle::iterator>;
 
+    /// How taking a case out of the factory ended.
+    enum class Austragung { Ausgetragen, NichtGehalten, AndererFall };
+
     ZElKSteuerFallFactory() = default;
 
+    /// A new case that the factory does not hold yet, or null.
+    ZElKSteuerFallBase* erzeuge(int typ);
     SteuerfallAllocator* getAllocatorOderMelde(int typ);
+    /// Only with `mutex_` held.
+    Austragung austragen(ZElKSteuerFallBase const& steuerfall);
 
+    mutable std::mutex mutex_;   // guards the three containers
     Steuerfaelle steuerfaelle_;  // the oldest first
     SteuerfallIndex index_;      // one entry for each of them
     std::map<int, std::unique_ptr<SteuerfallAllocator>> allocators_;
