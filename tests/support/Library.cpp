@@ -62,6 +62,48 @@ void changeEntries(std::string& library, ElfW(Sxword) tag, Change change) {
     }
 }
 
+/// The offset of the first dynamic entry of a tag.
+std::size_t entryAt(std::string const& library, ElfW(Sxword) tag) {
+    auto const dynamic = recordAt<ElfW(Phdr)>(library, segmentAt(library, PT_DYNAMIC));
+    for (auto offset = dynamic.p_offset; offset < dynamic.p_offset + dynamic.p_filesz;
+         offset += sizeof(ElfW(Dyn))) {
+        if (recordAt<ElfW(Dyn)>(library, offset).d_tag == tag) return offset;
+    }
+    throw std::invalid_argument("no dynamic entry of tag " + std::to_string(tag));
+}
+
+ElfW(Xword) entryValue(std::string const& library, ElfW(Sxword) tag) {
+    return recordAt<ElfW(Dyn)>(library, entryAt(library, tag)).d_un.d_val;
+}
+
+/// The offset of the file's bytes that a loadable segment maps to an address.
+std::size_t offsetOf(std::string const& library, ElfW(Addr) address) {
+    for (auto const offset : segmentsOf(library, PT_LOAD)) {
+        auto const segment = recordAt<ElfW(Phdr)>(library, offset);
+        if (address >= segment.p_vaddr && address - segment.p_vaddr < segment.p_filesz) {
+            return segment.p_offset + (address - segment.p_vaddr);
+        }
+    }
+    throw std::invalid_argument("no file bytes at address " + std::to_string(address));
+}
+
+/// Changes a record at an address of the library's memory.
+template <typename Record, typename Change>
+void changeAt(std::string& library, ElfW(Addr) address, Change change) {
+    auto const offset = offsetOf(library, address);
+    auto record = recordAt<Record>(library, offset);
+    change(record);
+    writeAt(library, offset, record);
+}
+
+/// The head of a GNU hash table.
+struct GnuHash {
+    std::uint32_t buckets;
+    std::uint32_t firstSymbol;
+    std::uint32_t filterWords;
+    std::uint32_t shift;
+};
+
 /// Far beyond every segment of a plug-in.
 constexpr ElfW(Addr) kNowhere = ElfW(Addr){1} << 40;
 /// A tag that the loader passes over.
@@ -143,6 +185,35 @@ std::string withContradiction(std::string library, Contradiction contradiction) 
         changeSegment(library, segmentsOf(library, PT_LOAD).back(),
                       [](ElfW(Phdr) & segment) { segment.p_flags = PF_R; });
         break;
+    case Contradiction::GnuFilterOfThreeWords:
+        changeAt<GnuHash>(library, entryValue(library, DT_GNU_HASH), [](GnuHash& head) {
+            head.buckets = 0;
+            head.filterWords = 3;
+        });
+        break;
+    case Contradiction::FirstRelativeOfAnotherType:
+        changeAt<ElfW(Rela)>(library, entryValue(library, DT_RELA),
+                             [](ElfW(Rela) & relocation) { relocation.r_info = 0; });
+        break;
+    case Contradiction::RelocationsFewerThanTheirRelativeCount: {
+        auto const relative = entryValue(library, DT_RELACOUNT);
+        entry(DT_RELASZ, [relative](ElfW(Dyn) & size) {
+            size.d_un.d_val = (relative - 1) * sizeof(ElfW(Rela));
+        });
+        break;
+    }
+    case Contradiction::PltRelocationsWithoutAddends:
+        entry(DT_PLTREL, [](ElfW(Dyn) & kind) { kind.d_un.d_val = DT_REL; });
+        break;
+    case Contradiction::LaterRelocationSizeOfAnotherSize: {
+        // The linker leaves spare end entries behind the first.
+        auto const end = entryAt(library, DT_NULL);
+        if (recordAt<ElfW(Dyn)>(library, end + sizeof(ElfW(Dyn))).d_tag != DT_NULL) {
+            throw std::invalid_argument("no spare end entry");
+        }
+        writeAt(library, end, ElfW(Dyn){DT_RELAENT, {sizeof(ElfW(Rel))}});
+        break;
+    }
     }
     return library;
 }
@@ -170,6 +241,10 @@ std::string withDamagedSectionTable(std::string library, SectionTable table) {
     }
     writeAt(library, 0, header);
     return library;
+}
+
+std::size_t startOfTheLastSegment(std::string const& library) {
+    return recordAt<ElfW(Phdr)>(library, segmentsOf(library, PT_LOAD).back()).p_offset;
 }
 
 std::size_t halfOfTheSegments(std::string const& library) {

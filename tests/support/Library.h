@@ -21,6 +21,9 @@ enum class SectionTable {
 /// The length at which a library of this machine's kind holds half of what the loader maps of it.
 [[nodiscard]] std::size_t halfOfTheSegments(std::string const& library);
 
+/// Where the last loadable segment of a library of this machine's kind begins in the file.
+[[nodiscard]] std::size_t startOfTheLastSegment(std::string const& library);
+
 /// Headers of a library that contradict each other, each of them the system's loader's death.
 enum class Contradiction {
     DynamicOutsideEverySegment,
@@ -39,7 +42,12 @@ enum class Contradiction {
     SymbolTableLost,  ///< its entry's tag damaged, while relocations and hash refer to it
     MoreRelativeThanRelocations,
     InitialisersOffTheirAlignment,
-    DataSegmentReadOnly,  ///< the segment that holds the dynamic entries, without write access
+    DataSegmentReadOnly,    ///< the segment that holds the dynamic entries, without write access
+    GnuFilterOfThreeWords,  ///< in a table without buckets, whose filter alone is wrong
+    FirstRelativeOfAnotherType,
+    RelocationsFewerThanTheirRelativeCount,
+    PltRelocationsWithoutAddends,
+    LaterRelocationSizeOfAnotherSize,  ///< a second entry of the relocation size, after the first
 };
 
 /// A library of this machine's kind with two of its headers at odds.

@@ -190,6 +190,8 @@ TEST(PluginLoader, RefusesALibraryThatLacksWhatTheSystemWouldMap) {
              Case{"halved, no section table", test::SectionTable::Gone, halb},
              Case{"halved, section table at 0", test::SectionTable::OffsetGone, halb},
              Case{"cut in the program headers", test::SectionTable::Gone, 100},
+             Case{"cut before its last segment, no section table", test::SectionTable::Gone,
+                  test::startOfTheLastSegment(good) - 1},
          }) {
         SCOPED_TRACE(fall.schaden);
         erwarteAbgelehnt(
@@ -220,6 +222,11 @@ TEST(PluginLoader, RefusesALibraryWhoseHeadersContradictEachOther) {
              std::pair(MoreRelativeThanRelocations, "DT_RELACOUNT"),
              std::pair(InitialisersOffTheirAlignment, "DT_INIT_ARRAY"),
              std::pair(DataSegmentReadOnly, "PT_DYNAMIC"),
+             std::pair(GnuFilterOfThreeWords, "DT_GNU_HASH"),
+             std::pair(FirstRelativeOfAnotherType, "DT_RELACOUNT"),
+             std::pair(RelocationsFewerThanTheirRelativeCount, "DT_RELACOUNT"),
+             std::pair(PltRelocationsWithoutAddends, "PT_DYNAMIC"),
+             std::pair(LaterRelocationSizeOfAnotherSize, "PT_DYNAMIC"),
          }) {
         SCOPED_TRACE(static_cast<int>(widerspruch));
         erwarteAbgelehnt(
