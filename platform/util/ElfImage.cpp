@@ -44,8 +44,8 @@ using Segment = ElfW(Phdr);
 using Dynamic = ElfW(Dyn);
 using Tag = ElfW(Sxword);
 
-/// Dynamic entries and relocations are read in pieces of this many.
-constexpr std::size_t kDynamicPiece = 64;
+/// Dynamic entries and the records of tables are read in pieces of this many.
+constexpr std::size_t kPiece = 64;
 
 /// A stretch of memory, as the headers give it.
 struct Span {
@@ -143,12 +143,13 @@ constexpr std::array kTables{
 constexpr std::array kNames{DT_NEEDED, DT_SONAME, DT_RPATH, DT_RUNPATH};
 
 /// The dynamic entries that matter here, as the loader keeps them: of two with one tag the later.
-/// Of the names it keeps the farthest, which it need compare only.
+/// Of the names it keeps the farthest, and those of the libraries needed.
 class DynamicEntries {
 public:
     void add(Dynamic const& entry) {
         if (std::ranges::find(kNames, entry.d_tag) != kNames.end()) {
             farthestName_ = std::max(farthestName_.value_or(0), entry.d_un.d_val);
+            if (entry.d_tag == DT_NEEDED) needed_.push_back(entry.d_un.d_val);
         } else if (matters(entry.d_tag)) {
             values_[entry.d_tag] = entry.d_un.d_val;
         }
@@ -160,6 +161,7 @@ public:
     }
     [[nodiscard]] bool has(Tag tag) const { return values_.contains(tag); }
     [[nodiscard]] std::optional<ElfW(Xword)> farthestName() const noexcept { return farthestName_; }
+    [[nodiscard]] std::vector<ElfW(Xword)> const& needed() const noexcept { return needed_; }
 
 private:
     static bool matters(Tag tag) {
@@ -176,6 +178,7 @@ private:
 
     std::map<Tag, ElfW(Xword)> values_;
     std::optional<ElfW(Xword)> farthestName_;
+    std::vector<ElfW(Xword)> needed_;
 };
 
 /// The loader reserves one stretch from the first segment's start to the last one's end, maps
@@ -235,6 +238,216 @@ std::optional<std::string_view> contradictionOf(DynamicEntries const& entries,
         name && (!entries.has(DT_STRTAB) || *name >= entries.value(DT_STRSZ).value_or(0))) {
         return "DT_STRTAB";
     }
+    return std::nullopt;
+}
+
+/// The library as the loader maps it: its loadable segments over the bytes of the file.
+/// @pre the file holds the image of each segment.
+class Mapping {
+public:
+    Mapping(RegularFile const& file, std::vector<Segment> const& loads)
+        : file_(file), loads_(loads) {}
+
+    /// The readable segment whose memory, or its image of the file, holds a stretch whole.
+    [[nodiscard]] Segment const* holder(Span memory,
+                                        Span (*part)(Segment const&) = memoryOf) const {
+        return zelkutil::holder(loads_, memory, part);
+    }
+
+    /// The record at an address; none where no readable segment holds it.
+    template <typename Record>
+    [[nodiscard]] std::optional<Record> record(std::uint64_t address) const {
+        auto const* load = holder({address, sizeof(Record)});
+        if (load == nullptr) return std::nullopt;
+        Record result;
+        std::memcpy(&result, bytes(*load, {address, sizeof result}).data(), sizeof result);
+        return result;
+    }
+
+    /// Hands the records of a table to `visit`, a piece at a time, until it answers false.
+    /// @pre the segment's memory holds the table.
+    template <typename Record, typename Visit>
+    void each(Segment const& load, std::uint64_t address, std::uint64_t count, Visit visit) const {
+        for (std::uint64_t done = 0; done < count;) {
+            auto const piece = std::min<std::uint64_t>(count - done, kPiece);
+            auto const bytes =
+                this->bytes(load, {address + done * sizeof(Record), piece * sizeof(Record)});
+            for (std::size_t index = 0; index < piece; ++index, ++done) {
+                Record record;
+                std::memcpy(&record, bytes.data() + index * sizeof record, sizeof record);
+                if (!visit(record)) return;
+            }
+        }
+    }
+
+    /// The text at an offset into the string table, up to the zero byte that ends it or the
+    /// table's end.
+    /// @pre a readable segment holds the string table, and the offset lies in it.
+    [[nodiscard]] std::string text(DynamicEntries const& entries, std::uint64_t offset) const {
+        Span const table{entries.value(DT_STRTAB).value_or(0), entries.value(DT_STRSZ).value_or(0)};
+        auto const& load = *holder(table);
+        std::string result;
+        for (auto at = offset; at < table.size; at += kPiece) {
+            auto const piece =
+                bytes(load, {table.begin + at, std::min<std::uint64_t>(kPiece, table.size - at)});
+            auto const end = piece.find('\0');
+            result.append(piece, 0, end);
+            if (end != std::string::npos) break;
+        }
+        return result;
+    }
+
+private:
+    /// What the loader maps at a stretch of a segment's memory: the bytes of the file, and zeros
+    /// past its image.
+    [[nodiscard]] std::string bytes(Segment const& load, Span memory) const {
+        auto const into = memory.begin - load.p_vaddr;
+        auto bytes =
+            file_.read(load.p_offset + into,
+                       into < load.p_filesz ? std::min(memory.size, load.p_filesz - into) : 0);
+        bytes.resize(memory.size, '\0');
+        return bytes;
+    }
+
+    RegularFile const& file_;
+    std::vector<Segment> const& loads_;
+};
+
+/// The loader takes a symbol that a hash table names from the symbol table, and its version from
+/// the version table.
+std::optional<std::string_view> symbolsContradiction(DynamicEntries const& entries,
+                                                     std::uint64_t count, Mapping const& mapping) {
+    if (count > std::numeric_limits<std::uint64_t>::max() / sizeof(ElfW(Sym)) ||
+        !mapping.holder({entries.value(DT_SYMTAB).value_or(0), count * sizeof(ElfW(Sym))})) {
+        return "DT_SYMTAB";
+    }
+    if (auto const versions = entries.value(DT_VERSYM);
+        versions && !mapping.holder({*versions, count * sizeof(ElfW(Versym))})) {
+        return "DT_VERSYM";
+    }
+    return std::nullopt;
+}
+
+/// The loader asserts that the filter of the symbol hash table has a power of two words, and reads
+/// it, the buckets behind it and the chains behind them without bounds. A bucket holds the index of
+/// the first symbol of its chain, counted among the symbols that the table holds; a chain ends at a
+/// word with its lowest bit set.
+std::optional<std::string_view> gnuHashContradiction(DynamicEntries const& entries,
+                                                     Mapping const& mapping) {
+    struct Head {
+        std::uint32_t buckets;
+        std::uint32_t firstSymbol;
+        std::uint32_t filterWords;
+        std::uint32_t shift;
+    };
+    auto const address = entries.value(DT_GNU_HASH);
+    if (!address) return std::nullopt;
+    auto const head = mapping.record<Head>(*address);
+    if (!head || !std::has_single_bit(head->filterWords)) return "DT_GNU_HASH";
+    auto const filter = sizeof(Head) + std::uint64_t{head->filterWords} * sizeof(ElfW(Addr));
+    Span const table{*address, filter + std::uint64_t{head->buckets} * sizeof(std::uint32_t)};
+    auto const* load = mapping.holder(table);
+    if (load == nullptr) return "DT_GNU_HASH";
+
+    std::uint32_t last = 0;
+    bool before = false;
+    mapping.each<std::uint32_t>(*load, *address + filter, head->buckets, [&](std::uint32_t first) {
+        before = first != 0 && first < head->firstSymbol;
+        last = std::max(last, first);
+        return !before;
+    });
+    if (before) return "DT_GNU_HASH";
+    if (last == 0) return std::nullopt;
+    // The chain of the highest bucket ends last; past the file's bytes none ends.
+    auto const skipped = std::uint64_t{last - head->firstSymbol} * sizeof(std::uint32_t);
+    auto const* chains = mapping.holder({table.end(), skipped + sizeof(std::uint32_t)}, imageOf);
+    if (chains == nullptr) return "DT_GNU_HASH";
+    auto const start = table.end() + skipped;
+    auto symbols = std::uint64_t{last};
+    bool ended = false;
+    mapping.each<std::uint32_t>(*chains, start,
+                                (imageOf(*chains).end() - start) / sizeof(std::uint32_t),
+                                [&](std::uint32_t word) {
+                                    ++symbols;
+                                    ended = (word & 1U) != 0;
+                                    return !ended;
+                                });
+    if (!ended) return "DT_GNU_HASH";
+    return symbolsContradiction(entries, symbols, mapping);
+}
+
+/// The older symbol hash table counts its buckets and, as many as there are symbols, the links of
+/// their chains, and holds them behind the two counts; a bucket holds the index of a symbol. The
+/// loader reads them without bounds.
+std::optional<std::string_view> sysvHashContradiction(DynamicEntries const& entries,
+                                                      Mapping const& mapping) {
+    auto const address = entries.value(DT_HASH);
+    if (!address) return std::nullopt;
+    auto const head = mapping.record<std::array<Elf_Symndx, 2>>(*address);
+    if (!head) return "DT_HASH";
+    auto const* load = mapping.holder({*address, sizeof *head});
+    auto const words = (memoryOf(*load).end() - *address) / sizeof(Elf_Symndx) - head->size();
+    auto const buckets = (*head)[0];
+    auto const chains = (*head)[1];
+    if (buckets > words || chains > words - buckets) return "DT_HASH";
+    bool held = true;
+    mapping.each<Elf_Symndx>(*load, *address + sizeof *head, buckets, [&](Elf_Symndx symbol) {
+        held = symbol < chains;
+        return held;
+    });
+    if (!held) return "DT_HASH";
+    return symbolsContradiction(entries, chains, mapping);
+}
+
+/// The loader walks the versions that the library needs of others, by file and then by version,
+/// and asserts that it has loaded each file for the library. Each record gives the distance to the
+/// next one, and the last none.
+std::optional<std::string_view> versionContradiction(DynamicEntries const& entries,
+                                                     Mapping const& mapping) {
+    // Without a string table it leaves versions aside.
+    auto const address = entries.value(DT_VERNEED);
+    if (!address || !entries.has(DT_STRTAB)) return std::nullopt;
+    std::vector<std::string> needed;
+    std::ranges::transform(entries.needed(), std::back_inserter(needed),
+                           [&](ElfW(Xword) name) { return mapping.text(entries, name); });
+    auto const names = entries.value(DT_STRSZ).value_or(0);
+    auto const next = [](std::uint64_t at, std::uint32_t distance) {
+        return Span{at, distance}.wraps() ? std::nullopt : std::optional(at + distance);
+    };
+    for (std::optional<std::uint64_t> at = *address; at;) {
+        auto const need = mapping.record<ElfW(Verneed)>(*at);
+        if (!need || need->vn_file >= names ||
+            std::ranges::find(needed, mapping.text(entries, need->vn_file)) == needed.end()) {
+            return "DT_VERNEED";
+        }
+        for (auto version = next(*at, need->vn_aux);;) {
+            auto const aux = version ? mapping.record<ElfW(Vernaux)>(*version) : std::nullopt;
+            if (!aux || aux->vna_name >= names) return "DT_VERNEED";
+            if (aux->vna_next == 0) break;
+            version = next(*version, aux->vna_next);
+        }
+        if (need->vn_next == 0) return std::nullopt;
+        at = next(*at, need->vn_next);
+    }
+    return "DT_VERNEED";
+}
+
+/// The loader takes the first relocations for relative ones, as many as the count says, and
+/// asserts their type.
+/// @pre the relocations hold that many.
+std::optional<std::string_view> relativeContradiction(DynamicEntries const& entries,
+                                                      Mapping const& mapping) {
+    auto const count = entries.value(DT_RELACOUNT).value_or(0);
+    if (count == 0) return std::nullopt;
+    auto const address = entries.value(DT_RELA).value_or(0);
+    auto const* load = mapping.holder({address, count * sizeof(ElfW(Rela))}, imageOf);
+    if (load == nullptr) return "DT_RELACOUNT";
+    bool relative = true;
+    mapping.each<ElfW(Rela)>(*load, address, count, [&relative](ElfW(Rela) const& relocation) {
+        relative = ELF64_R_TYPE(relocation.r_info) == kRelative;
+        return relative;
+    });
+    if (!relative) return "DT_RELACOUNT";
     return std::nullopt;
 }
 
@@ -418,7 +631,7 @@ std::optional<std::string_view> ElfImage::dynamicContradiction(
     auto const count = dynamic.p_filesz / sizeof(Dynamic);
     DynamicEntries entries;
     for (std::size_t done = 0; done < count;) {
-        auto const piece = std::min(count - done, kDynamicPiece);
+        auto const piece = std::min(count - done, kPiece);
         auto const bytes = file_.read(start + done * sizeof(Dynamic), piece * sizeof(Dynamic));
         if (bytes.size() < piece * sizeof(Dynamic)) break;
         for (std::size_t index = 0; index < piece; ++index, ++done) {
@@ -426,59 +639,17 @@ std::optional<std::string_view> ElfImage::dynamicContradiction(
             std::memcpy(&entry, bytes.data() + index * sizeof entry, sizeof entry);
             if (entry.d_tag == DT_NULL) {
                 if (auto const fault = contradictionOf(entries, loads)) return fault;
-                if (auto const hash = entries.value(DT_GNU_HASH)) {
-                    if (auto const fault = hashContradiction(*hash, loads)) return fault;
+                Mapping const mapping{file_, loads};
+                for (auto const check : {gnuHashContradiction, sysvHashContradiction,
+                                         versionContradiction, relativeContradiction}) {
+                    if (auto const fault = check(entries, mapping)) return fault;
                 }
-                return relativeContradiction(entries.value(DT_RELA).value_or(0),
-                                             entries.value(DT_RELACOUNT).value_or(0), loads);
+                return std::nullopt;
             }
             entries.add(entry);
         }
     }
     return "PT_DYNAMIC";
-}
-
-/// The loader asserts that the filter of the symbol hash table has a power of two words, and reads
-/// it and the buckets behind it without bounds.
-std::optional<std::string_view> ElfImage::hashContradiction(
-    std::uint64_t address, std::vector<Segment> const& loads) const {
-    struct Head {
-        std::uint32_t buckets;
-        std::uint32_t firstSymbol;
-        std::uint32_t filterWords;
-        std::uint32_t shift;
-    };
-    auto const* load = holder(loads, {address, sizeof(Head)}, imageOf);
-    auto const head =
-        load != nullptr ? record<Head>(load->p_offset + (address - load->p_vaddr)) : std::nullopt;
-    if (!head || !std::has_single_bit(head->filterWords)) return "DT_GNU_HASH";
-    auto const size = sizeof(Head) + std::uint64_t{head->filterWords} * sizeof(ElfW(Addr)) +
-                      std::uint64_t{head->buckets} * sizeof(std::uint32_t);
-    if (!holder(loads, {address, size}, memoryOf)) return "DT_GNU_HASH";
-    return std::nullopt;
-}
-
-/// The loader takes the first relocations for relative ones, as many as the count says, and
-/// asserts their type.
-/// @pre the relocations lie in the memory of a loadable segment, and hold that many.
-std::optional<std::string_view> ElfImage::relativeContradiction(
-    std::uint64_t address, std::uint64_t count, std::vector<Segment> const& loads) const {
-    if (count == 0) return std::nullopt;
-    auto const* load = holder(loads, {address, count * sizeof(ElfW(Rela))}, imageOf);
-    if (load == nullptr) return "DT_RELACOUNT";
-    auto const start = load->p_offset + (address - load->p_vaddr);
-    for (std::uint64_t done = 0; done < count;) {
-        auto const piece = std::min<std::uint64_t>(count - done, kDynamicPiece);
-        auto const bytes =
-            file_.read(start + done * sizeof(ElfW(Rela)), piece * sizeof(ElfW(Rela)));
-        if (bytes.size() < piece * sizeof(ElfW(Rela))) return "DT_RELACOUNT";
-        for (std::size_t index = 0; index < piece; ++index, ++done) {
-            ElfW(Rela) relocation;
-            std::memcpy(&relocation, bytes.data() + index * sizeof relocation, sizeof relocation);
-            if (ELF64_R_TYPE(relocation.r_info) != kRelative) return "DT_RELACOUNT";
-        }
-    }
-    return std::nullopt;
 }
 
 /// The text at an offset into a section, up to a NUL or the end of the section; empty when that is

@@ -36,9 +36,9 @@ private:
     std::uint64_t size_ = 0;
 };
 
-/// A library file. It reads its headers, the dynamic entries and the records that the system's
-/// loader asserts, and the sections it is asked for, never the rest of the file, and trusts no
-/// offset or size in them.
+/// A library file. It reads its headers, the dynamic entries, the records and tables behind them
+/// that the system's loader asserts or walks without bounds, and the sections it is asked for,
+/// never the rest of the file, and trusts no offset or size in them.
 class ElfImage {
 public:
     explicit ElfImage(std::string const& path);
@@ -76,10 +76,6 @@ private:
         Segment const& segment, std::vector<Segment> const& loads) const;
     [[nodiscard]] std::optional<std::string_view> dynamicContradiction(
         Segment const& dynamic, std::vector<Segment> const& loads) const;
-    [[nodiscard]] std::optional<std::string_view> hashContradiction(
-        std::uint64_t address, std::vector<Segment> const& loads) const;
-    [[nodiscard]] std::optional<std::string_view> relativeContradiction(
-        std::uint64_t address, std::uint64_t count, std::vector<Segment> const& loads) const;
     [[nodiscard]] std::string textIn(Section const& section, std::uint64_t offset,
                                      std::size_t longest) const;
 

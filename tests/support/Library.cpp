@@ -76,15 +76,29 @@ ElfW(Xword) entryValue(std::string const& library, ElfW(Sxword) tag) {
     return recordAt<ElfW(Dyn)>(library, entryAt(library, tag)).d_un.d_val;
 }
 
-/// The offset of the file's bytes that a loadable segment maps to an address.
-std::size_t offsetOf(std::string const& library, ElfW(Addr) address) {
+/// The loadable segment whose memory holds an address.
+ElfW(Phdr) segmentOf(std::string const& library, ElfW(Addr) address) {
     for (auto const offset : segmentsOf(library, PT_LOAD)) {
         auto const segment = recordAt<ElfW(Phdr)>(library, offset);
-        if (address >= segment.p_vaddr && address - segment.p_vaddr < segment.p_filesz) {
-            return segment.p_offset + (address - segment.p_vaddr);
+        if (address >= segment.p_vaddr && address - segment.p_vaddr < segment.p_memsz) {
+            return segment;
         }
     }
-    throw std::invalid_argument("no file bytes at address " + std::to_string(address));
+    throw std::invalid_argument("no segment at address " + std::to_string(address));
+}
+
+/// The offset of the file's bytes that a loadable segment maps to an address.
+std::size_t offsetOf(std::string const& library, ElfW(Addr) address) {
+    auto const segment = segmentOf(library, address);
+    if (address - segment.p_vaddr >= segment.p_filesz) {
+        throw std::invalid_argument("no file bytes at address " + std::to_string(address));
+    }
+    return segment.p_offset + (address - segment.p_vaddr);
+}
+
+ElfW(Addr) endOfSegment(std::string const& library, ElfW(Addr) address) {
+    auto const segment = segmentOf(library, address);
+    return segment.p_vaddr + segment.p_memsz;
 }
 
 /// Changes a record at an address of the library's memory.
@@ -185,11 +199,83 @@ std::string withContradiction(std::string library, Contradiction contradiction) 
         changeSegment(library, segmentsOf(library, PT_LOAD).back(),
                       [](ElfW(Phdr) & segment) { segment.p_flags = PF_R; });
         break;
+    case Contradiction::SysvBucketsPastTheirSegment:
+    case Contradiction::SysvChainsPastTheirSegment: {
+        entry(DT_GNU_HASH, [](ElfW(Dyn) & table) { table.d_tag = kIgnored; });
+        bool const buckets = contradiction == Contradiction::SysvBucketsPastTheirSegment;
+        changeAt<Elf_Symndx>(library,
+                             entryValue(library, DT_HASH) + (buckets ? 0 : sizeof(Elf_Symndx)),
+                             [](Elf_Symndx& count) { count = Elf_Symndx{1} << 30; });
+        break;
+    }
+    case Contradiction::SysvBucketsPastTheChains: {
+        entry(DT_GNU_HASH, [](ElfW(Dyn) & table) { table.d_tag = kIgnored; });
+        auto const table = entryValue(library, DT_HASH);
+        auto const buckets = recordAt<Elf_Symndx>(library, offsetOf(library, table));
+        for (std::size_t index = 0; index < buckets; ++index) {
+            changeAt<Elf_Symndx>(library, table + (2 + index) * sizeof(Elf_Symndx),
+                                 [](Elf_Symndx& symbol) { symbol = Elf_Symndx{1} << 30; });
+        }
+        break;
+    }
+    case Contradiction::GnuBucketsPastTheChains:
+    case Contradiction::GnuBucketBeforeItsFirstSymbol: {
+        auto const table = entryValue(library, DT_GNU_HASH);
+        auto const head = recordAt<GnuHash>(library, offsetOf(library, table));
+        auto const buckets = table + sizeof head + head.filterWords * sizeof(ElfW(Addr));
+        if (contradiction == Contradiction::GnuBucketBeforeItsFirstSymbol) {
+            changeAt<std::uint32_t>(library, buckets, [](std::uint32_t& first) { first = 1; });
+            break;
+        }
+        for (std::size_t index = 0; index < head.buckets; ++index) {
+            changeAt<std::uint32_t>(library, buckets + index * sizeof(std::uint32_t),
+                                    [](std::uint32_t& first) { first = 1U << 30; });
+        }
+        break;
+    }
+    case Contradiction::GnuChainWithoutEnd: {
+        auto const table = entryValue(library, DT_GNU_HASH);
+        auto const head = recordAt<GnuHash>(library, offsetOf(library, table));
+        auto const buckets = table + sizeof head + head.filterWords * sizeof(ElfW(Addr));
+        auto const chains = buckets + head.buckets * sizeof(std::uint32_t);
+        auto const segment = segmentOf(library, table);
+        auto const lastWord = segment.p_vaddr + segment.p_filesz - sizeof(std::uint32_t);
+        changeAt<std::uint32_t>(
+            library, buckets + (head.buckets - 1) * sizeof(std::uint32_t),
+            [&](std::uint32_t& first) {
+                first = head.firstSymbol +
+                        static_cast<std::uint32_t>((lastWord - chains) / sizeof first);
+            });
+        changeAt<std::uint32_t>(library, lastWord, [](std::uint32_t& word) { word = 0; });
+        break;
+    }
+    case Contradiction::SymbolsPastTheirSegment:
+        entry(DT_SYMTAB, [&library](ElfW(Dyn) & table) {
+            table.d_un.d_ptr = endOfSegment(library, table.d_un.d_ptr) - sizeof(ElfW(Sym));
+        });
+        break;
+    case Contradiction::VersionsPastTheirSegment:
+        entry(DT_VERSYM, [&library](ElfW(Dyn) & table) {
+            table.d_un.d_ptr = endOfSegment(library, table.d_un.d_ptr) - sizeof(ElfW(Versym));
+        });
+        break;
+    case Contradiction::VersionNameOutsideTheStrings:
+        changeAt<ElfW(Verneed)>(
+            library, entryValue(library, DT_VERNEED), [&](ElfW(Verneed) & need) {
+                changeAt<ElfW(Vernaux)>(
+                    library, entryValue(library, DT_VERNEED) + need.vn_aux,
+                    [](ElfW(Vernaux) & version) { version.vna_name = 1U << 30; });
+            });
+        break;
     case Contradiction::GnuFilterOfThreeWords:
         changeAt<GnuHash>(library, entryValue(library, DT_GNU_HASH), [](GnuHash& head) {
             head.buckets = 0;
             head.filterWords = 3;
         });
+        break;
+    case Contradiction::VersionNeedOfAFileNotNeeded:
+        changeAt<ElfW(Verneed)>(library, entryValue(library, DT_VERNEED),
+                                [](ElfW(Verneed) & need) { need.vn_file += 3; });
         break;
     case Contradiction::FirstRelativeOfAnotherType:
         changeAt<ElfW(Rela)>(library, entryValue(library, DT_RELA),

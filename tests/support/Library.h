@@ -48,6 +48,16 @@ enum class Contradiction {
     RelocationsFewerThanTheirRelativeCount,
     PltRelocationsWithoutAddends,
     LaterRelocationSizeOfAnotherSize,  ///< a second entry of the relocation size, after the first
+    SysvBucketsPastTheirSegment,  ///< @pre a SysV hash table, which alone is left to the loader
+    SysvChainsPastTheirSegment,   ///< @pre a SysV hash table, which alone is left to the loader
+    SysvBucketsPastTheChains,     ///< @pre a SysV hash table, which alone is left to the loader
+    GnuBucketsPastTheChains,
+    GnuBucketBeforeItsFirstSymbol,
+    GnuChainWithoutEnd,        ///< the last bucket's chain runs to the end of its segment's bytes
+    SymbolsPastTheirSegment,   ///< the symbol table moved to the end of its segment
+    VersionsPastTheirSegment,  ///< the table of symbol versions likewise
+    VersionNameOutsideTheStrings,
+    VersionNeedOfAFileNotNeeded,
 };
 
 /// A library of this machine's kind with two of its headers at odds.

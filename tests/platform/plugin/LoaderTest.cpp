@@ -155,6 +155,12 @@ std::string const& goodPlugin() {
     return good;
 }
 
+/// The good plug-in, linked with a SysV hash table alone.
+std::string const& sysvPlugin() {
+    static auto const sysv = zelkutil::readBinaryFromFile(SYSV_PLUGIN_DIR "/good.so").value();
+    return sysv;
+}
+
 /// Loads a folder of the good plug-in and a damaged copy in a process of its own, since the
 /// system's loader may die of the copy, and expects the copy alone to be left out for `grund`.
 void erwarteAbgelehnt(std::string const& kopie, std::string const& grund) {
@@ -204,33 +210,48 @@ TEST(PluginLoader, RefusesALibraryThatLacksWhatTheSystemWouldMap) {
 // to, before the checks.
 TEST(PluginLoader, RefusesALibraryWhoseHeadersContradictEachOther) {
     using enum test::Contradiction;
-    for (auto const& [widerspruch, kopf] : {
-             std::pair(DynamicOutsideEverySegment, "PT_DYNAMIC"),
-             std::pair(RelroOfHalfTheAddressSpace, "PT_GNU_RELRO"),
-             std::pair(MoreFileThanMemory, "PT_LOAD"),
-             std::pair(EndWraps, "PT_LOAD"),
-             std::pair(OverlappingSegments, "PT_LOAD"),
-             std::pair(DynamicWithoutEnd, "PT_DYNAMIC"),
-             std::pair(RelocationsWithoutEntrySize, "PT_DYNAMIC"),
-             std::pair(NeededNameOutsideTheStrings, "DT_STRTAB"),
-             std::pair(InitialisersOutsideEverySegment, "DT_INIT_ARRAY"),
-             std::pair(ProgramHeadersElsewhere, "PT_PHDR"),
-             std::pair(ThreadDataAboveItsBlock, "PT_TLS"),
-             std::pair(PropertiesOutsideEverySegment, "PT_GNU_PROPERTY"),
-             std::pair(UnwindTableOutsideEverySegment, "PT_GNU_EH_FRAME"),
-             std::pair(SymbolTableLost, "DT_SYMTAB"),
-             std::pair(MoreRelativeThanRelocations, "DT_RELACOUNT"),
-             std::pair(InitialisersOffTheirAlignment, "DT_INIT_ARRAY"),
-             std::pair(DataSegmentReadOnly, "PT_DYNAMIC"),
-             std::pair(GnuFilterOfThreeWords, "DT_GNU_HASH"),
-             std::pair(FirstRelativeOfAnotherType, "DT_RELACOUNT"),
-             std::pair(RelocationsFewerThanTheirRelativeCount, "DT_RELACOUNT"),
-             std::pair(PltRelocationsWithoutAddends, "PT_DYNAMIC"),
-             std::pair(LaterRelocationSizeOfAnotherSize, "PT_DYNAMIC"),
+    struct Case {
+        test::Contradiction widerspruch;
+        char const* kopf;
+        std::string const& bibliothek = goodPlugin();
+    };
+    for (auto const& [widerspruch, kopf, bibliothek] : {
+             Case{DynamicOutsideEverySegment, "PT_DYNAMIC"},
+             Case{RelroOfHalfTheAddressSpace, "PT_GNU_RELRO"},
+             Case{MoreFileThanMemory, "PT_LOAD"},
+             Case{EndWraps, "PT_LOAD"},
+             Case{OverlappingSegments, "PT_LOAD"},
+             Case{DynamicWithoutEnd, "PT_DYNAMIC"},
+             Case{RelocationsWithoutEntrySize, "PT_DYNAMIC"},
+             Case{NeededNameOutsideTheStrings, "DT_STRTAB"},
+             Case{InitialisersOutsideEverySegment, "DT_INIT_ARRAY"},
+             Case{ProgramHeadersElsewhere, "PT_PHDR"},
+             Case{ThreadDataAboveItsBlock, "PT_TLS"},
+             Case{PropertiesOutsideEverySegment, "PT_GNU_PROPERTY"},
+             Case{UnwindTableOutsideEverySegment, "PT_GNU_EH_FRAME"},
+             Case{SymbolTableLost, "DT_SYMTAB"},
+             Case{MoreRelativeThanRelocations, "DT_RELACOUNT"},
+             Case{InitialisersOffTheirAlignment, "DT_INIT_ARRAY"},
+             Case{DataSegmentReadOnly, "PT_DYNAMIC"},
+             Case{GnuFilterOfThreeWords, "DT_GNU_HASH"},
+             Case{FirstRelativeOfAnotherType, "DT_RELACOUNT"},
+             Case{RelocationsFewerThanTheirRelativeCount, "DT_RELACOUNT"},
+             Case{PltRelocationsWithoutAddends, "PT_DYNAMIC"},
+             Case{LaterRelocationSizeOfAnotherSize, "PT_DYNAMIC"},
+             Case{SysvBucketsPastTheirSegment, "DT_HASH", sysvPlugin()},
+             Case{SysvChainsPastTheirSegment, "DT_HASH", sysvPlugin()},
+             Case{SysvBucketsPastTheChains, "DT_HASH", sysvPlugin()},
+             Case{GnuBucketsPastTheChains, "DT_GNU_HASH"},
+             Case{GnuBucketBeforeItsFirstSymbol, "DT_GNU_HASH"},
+             Case{GnuChainWithoutEnd, "DT_GNU_HASH"},
+             Case{SymbolsPastTheirSegment, "DT_SYMTAB"},
+             Case{VersionsPastTheirSegment, "DT_VERSYM"},
+             Case{VersionNameOutsideTheStrings, "DT_VERNEED"},
+             Case{VersionNeedOfAFileNotNeeded, "DT_VERNEED"},
          }) {
         SCOPED_TRACE(static_cast<int>(widerspruch));
         erwarteAbgelehnt(
-            test::withContradiction(goodPlugin(), widerspruch),
+            test::withContradiction(bibliothek, widerspruch),
             "Die Kopfdaten der Bibliothek widersprechen sich (" + std::string(kopf) + ").");
     }
 }
