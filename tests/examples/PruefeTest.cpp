@@ -40,6 +40,22 @@ protected:
         return rufe("a.fall", umgebung);
     }
 
+    /// A copy of the program and its libraries in the test's folder, and the command that runs it.
+    std::string kopieFuerAlle() {
+        namespace fs = std::filesystem;
+        auto const ziel = dir.path() / "programm";
+        fs::create_directory(ziel);
+        fs::copy_file(PRUEFE, ziel / "zelk-pruefe");
+        for (auto const& eintrag : fs::directory_iterator(LIB_DIR)) {
+            if (eintrag.path().filename().string().starts_with("libzelk")) {
+                fs::copy(eintrag.path(), ziel / eintrag.path().filename(),
+                         fs::copy_options::copy_symlinks);
+            }
+        }
+        return "env LD_LIBRARY_PATH='" + ziel.string() + "' '" + (ziel / "zelk-pruefe").string() +
+               "'";
+    }
+
     test::TempDir dir;
 };
 
@@ -157,9 +173,11 @@ TEST_F(Pruefe, SaysWhyItCannotReadAFile) {
     std::filesystem::permissions(dir / "gesperrt.fall", std::filesystem::perms::none);
     std::filesystem::create_symlink("schleife", dir / "schleife");
     dir.writeSparse("riesig.fall", "[Steuerfall]\n", test::kTebibyte);
-    // The superuser may read every file.
+    // The superuser may read every file, so another user runs the program: a copy in the test's
+    // folder, since that of the build may lie where only its owner can enter.
     auto const alsNiemand =
-        ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+        ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " + kopieFuerAlle()
+                         : "'" PRUEFE "'"s;
 
     std::pair<char const*, std::string> const cases[]{
         {"fehlt.fall", "fehlt.fall: Die Datei ist nicht lesbar: Es gibt sie nicht."},
@@ -175,7 +193,7 @@ TEST_F(Pruefe, SaysWhyItCannotReadAFile) {
         {"/dev/zero", "/dev/zero: Die Datei ist größer als 256 MiB, mehr liest zelk-pruefe nicht."},
     };
     for (auto const& [datei, grund] : cases) {
-        EXPECT_EQ(rufe(datei, alsNiemand), Ende(2, "zelk-pruefe: " + grund + '\n'));
+        EXPECT_EQ(starte(alsNiemand + ' ' + datei), Ende(2, "zelk-pruefe: " + grund + '\n'));
     }
 
     EXPECT_EQ(pruefe(gueltigerFall({{"\n", "\r"}})),
