@@ -15,6 +15,7 @@
 
 #include "pruefe/Bericht.h"
 #include "pruefe/Eingabe.h"
+#include "pruefe/Ladeprobe.h"
 #include "pruefe/Meldungen.h"
 #include "pruefe/Pluginfehler.h"
 
@@ -93,7 +94,15 @@ std::string fehlendeKernbibliotheken() {
     }
 }
 
+/// Ends the program before the library loads a plug-in file whose loading would end it.
+void probiereLaden() {
+    if (auto const abbrueche = ladeabbrueche(); !abbrueche.empty()) {
+        throw Abbruch{kPluginFehlerhaft, zeilen(abbrueche)};
+    }
+}
+
 Ausgang zeigeSystemcheck() {
+    probiereLaden();
     logger::setCallback([](logger::Entry const& zeile) { std::cout << zeile.text << '\n'; });
     auto const code = basis::makeSystemCheck(false);
     logger::setCallback({});
@@ -134,6 +143,7 @@ Ausgang fuehreAus(std::vector<std::string> const& argumente) {
         }
     }
     if (dateien.empty()) throw keineDatei();
+    probiereLaden();
 
     for (auto const& datei : dateien) lies(datei, lieferung);
     return pruefeLieferung(lieferung);

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include <sys/wait.h>
+
 #include <zelk/util/Latin9.h>
 
 namespace pruefe {
@@ -147,6 +149,12 @@ std::string ausnahme(SteuerFallId const& id, char const* fehler) {
     auto const plugin = "Das Plug-in " + fuer(id) + " bricht mit einer Ausnahme ab";
     return fehler == nullptr ? plugin + ", die keine std::exception ist."
                              : plugin + ": " + latin9ToUtf8(fehler);
+}
+
+std::string abbruchBeimLaden(std::string const& datei, int status) {
+    auto const wie = WIFSIGNALED(status) ? "Signal " + std::to_string(WTERMSIG(status))
+                                         : "Rückgabewert " + std::to_string(WEXITSTATUS(status));
+    return "Die Datei " + datei + " bricht beim Laden ab: " + wie;
 }
 
 std::string ausgelassen(AusgelassenePluginDatei const& datei) {

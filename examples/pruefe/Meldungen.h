@@ -68,6 +68,9 @@ inline constexpr std::size_t kZitatLaenge = 80;
 /// @param fehler the exception's text in ISO-8859-15, or null for one that is no std::exception.
 [[nodiscard]] std::string ausnahme(SteuerFallId const& id, char const* fehler);
 
+/// A file of the plug-in folder whose loading ended the process that tried it.
+/// @param status as `waitpid` gives it.
+[[nodiscard]] std::string abbruchBeimLaden(std::string const& datei, int status);
 /// A file of the plug-in folder that the library left out, and why.
 [[nodiscard]] std::string ausgelassen(AusgelassenePluginDatei const& datei);
 /// A plug-in whose extension the library passed over for that of an earlier one.

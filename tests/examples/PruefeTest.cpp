@@ -56,6 +56,19 @@ protected:
                "'";
     }
 
+    /// A home folder in the test's folder, with links to the build's libraries and the plug-ins.
+    std::string heim(std::initializer_list<std::pair<char const*, std::string>> plugins) {
+        auto const home = dir / "home";
+        std::filesystem::create_directories(home + "/plugins");
+        for (auto const& eintrag : std::filesystem::directory_iterator(BUILD_HOME)) {
+            if (eintrag.path().extension() == ".dylib") {
+                std::filesystem::create_symlink(eintrag.path(), home / eintrag.path().filename());
+            }
+        }
+        for (auto const& [name, inhalt] : plugins) dir.write("home/plugins/"s + name, inhalt);
+        return home;
+    }
+
     test::TempDir dir;
 };
 
@@ -342,19 +355,12 @@ TEST_F(Pruefe, NamesWhatAFaultyPluginDid) {
 }
 
 TEST_F(Pruefe, NamesThePluginFilesThatTheLibraryLeftOut) {
-    // A home of the build's libraries, with the example plug-in, a copy cut short and a second
-    // whole copy, which the first one's offers leave nothing to serve.
-    auto const home = dir / "home";
-    std::filesystem::create_directories(home + "/plugins");
-    for (auto const& eintrag : std::filesystem::directory_iterator(BUILD_HOME)) {
-        if (eintrag.path().extension() == ".dylib") {
-            std::filesystem::create_symlink(eintrag.path(), home / eintrag.path().filename());
-        }
-    }
+    // The example plug-in, a copy cut short and a second whole copy, which the first one's offers
+    // leave nothing to serve.
     auto const plugin = zelkutil::readBinaryFromFile(BUILD_HOME "/plugins/imkerei.so").value();
-    dir.write("home/plugins/imkerei.so", plugin);
-    dir.write("home/plugins/halb.so", plugin.substr(0, plugin.size() / 2));
-    dir.write("home/plugins/zweite.so", plugin);
+    auto const home = heim({{"imkerei.so", plugin},
+                            {"halb.so", plugin.substr(0, plugin.size() / 2)},
+                            {"zweite.so", plugin}});
     dir.write("a.fall", gueltigerFall());
 
     auto const ausgelassen = "zelk-pruefe: Ausgelassen: " + home +
@@ -370,6 +376,25 @@ TEST_F(Pruefe, NamesThePluginFilesThatTheLibraryLeftOut) {
     EXPECT_EQ(rufe("--unterfallart 43 --jahr 2020 a.fall", umgebung),
               Ende(3, "zelk-pruefe: Kein Plug-in für Unterfallart 43 und Jahr 2020 in " + home +
                           "/plugins\n" + ausgelassen));
+}
+
+TEST_F(Pruefe, NamesAPluginFileWhoseLoadingEndsTheProcess) {
+    auto const datei = [](char const* name) {
+        return zelkutil::readBinaryFromFile(ABBRUECHE + "/"s + name).value();
+    };
+    auto const home = heim(
+        {{"absturz.so", datei("absturz.so")},
+         {"ende.so", datei("ende.so")},
+         {"imkerei.so", zelkutil::readBinaryFromFile(BUILD_HOME "/plugins/imkerei.so").value()}});
+    dir.write("a.fall", gueltigerFall());
+
+    auto const abbrueche = "zelk-pruefe: Die Datei " + home +
+                           "/plugins/absturz.so bricht beim Laden ab: Signal 11\n"
+                           "zelk-pruefe: Die Datei " +
+                           home + "/plugins/ende.so bricht beim Laden ab: Rückgabewert 127\n";
+    auto const umgebung = "ZELK_HOME='" + home + "'";
+    EXPECT_EQ(rufe("--systemcheck", umgebung), Ende(4, abbrueche));
+    EXPECT_EQ(rufe("a.fall", umgebung), Ende(4, abbrueche));
 }
 
 TEST_F(Pruefe, LogsNoErrorForAValidCase) {
