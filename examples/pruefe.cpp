@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -73,9 +74,9 @@ Ausgang pruefeLieferung(Lieferung const& lieferung) {
     auto const hoechstens = zelkutil::Einstellungen().validierenFehlerMax();
     if (!gueltig && befunde.size() >= hoechstens) std::cout << grenze(hoechstens) << '\n';
     std::cout << zusammenfassung(faelle.size(), gueltig) << std::endl;
-    for (auto const& meldung : uebergangeneFuer(erster->getSteuerFallId())) {
-        std::cerr << "zelk-pruefe: " << meldung << '\n';
-    }
+    auto hinweise = ausgelasseneDateien();
+    std::ranges::move(uebergangeneFuer(erster->getSteuerFallId()), std::back_inserter(hinweise));
+    for (auto const& hinweis : hinweise) std::cerr << "zelk-pruefe: " << hinweis << '\n';
     if (!pluginfehler.empty()) throw Abbruch{kPluginFehlerhaft, zeilen(pluginfehler)};
     return gueltig ? kInOrdnung : kBeanstandet;
 }

@@ -64,11 +64,16 @@ Abbruch keinPluginImOrdner(SteuerFallId const& id) {
                       ZElKPluginManager::getInstanz()->getAusgelasseneDateien());
 }
 
-std::vector<std::string> ausgelasseneUndUebergangene() {
+std::vector<std::string> ausgelasseneDateien() {
     std::vector<std::string> meldungen;
     for (auto const& datei : ZElKPluginManager::getInstanz()->getAusgelasseneDateien()) {
         meldungen.push_back(ausgelassen(datei));
     }
+    return meldungen;
+}
+
+std::vector<std::string> ausgelasseneUndUebergangene() {
+    auto meldungen = ausgelasseneDateien();
     std::ranges::move(uebergangene([](auto const&) { return true; }),
                       std::back_inserter(meldungen));
     return meldungen;

@@ -37,8 +37,10 @@ decltype(auto) imPlugin(SteuerFallId const& id, Aufruf&& aufruf) {
 /// of the plug-in folder, for one of them may have been meant to.
 [[nodiscard]] Abbruch keinPluginImOrdner(SteuerFallId const& id);
 
-/// A line for each file that the library left out of the plug-in folder, and for each plug-in
-/// that it passed over for an earlier one.
+/// A line for each file that the library left out of the plug-in folder.
+[[nodiscard]] std::vector<std::string> ausgelasseneDateien();
+
+/// The same, and a line for each plug-in that the library passed over for an earlier one.
 [[nodiscard]] std::vector<std::string> ausgelasseneUndUebergangene();
 
 /// A line for each plug-in passed over for the sub-case and year of `id`, naming the files of both.

@@ -372,7 +372,8 @@ TEST_F(Pruefe, NamesThePluginFilesThatTheLibraryLeftOut) {
     auto const umgebung = "ZELK_HOME='" + home + "'";
     EXPECT_THAT(rufe("--systemcheck", umgebung),
                 Pair(4, EndsWith("\n" + ausgelassen + uebergangen)));
-    EXPECT_EQ(rufe("a.fall", umgebung), Ende(0, "1 Fall geprüft: gültig\n" + uebergangen));
+    EXPECT_EQ(rufe("a.fall", umgebung),
+              Ende(0, "1 Fall geprüft: gültig\n" + ausgelassen + uebergangen));
     EXPECT_EQ(rufe("--unterfallart 43 --jahr 2020 a.fall", umgebung),
               Ende(3, "zelk-pruefe: Kein Plug-in für Unterfallart 43 und Jahr 2020 in " + home +
                           "/plugins\n" + ausgelassen));
