@@ -49,10 +49,9 @@ Ausgang pruefeLieferung(Lieferung const& lieferung) {
     Pluginfehler const fehler;
 
     ergebnis->setSteuerfall(erster);
+    auto const& id = erster->getSteuerFallId();
     auto const inhalt = validiere(lieferung, fehler);
-    if (inhalt == service::ZELK_CHECK_KEIN_SERVICE) {
-        throw keinPluginImOrdner(erster->getSteuerFallId());
-    }
+    if (inhalt == service::ZELK_CHECK_KEIN_SERVICE) throw fehlendesPlugin(id, angebotFuer(id));
     auto const tickets =
         service::getMasterValidierungsService()->pruefeNutzdatenTickets(faelle, *ergebnis);
 
@@ -75,7 +74,7 @@ Ausgang pruefeLieferung(Lieferung const& lieferung) {
     if (!gueltig && befunde.size() >= hoechstens) std::cout << grenze(hoechstens) << '\n';
     std::cout << zusammenfassung(faelle.size(), gueltig) << std::endl;
     auto hinweise = ausgelasseneDateien();
-    std::ranges::move(uebergangeneFuer(erster->getSteuerFallId()), std::back_inserter(hinweise));
+    std::ranges::move(uebergangeneFuer(id), std::back_inserter(hinweise));
     for (auto const& hinweis : hinweise) std::cerr << "zelk-pruefe: " << hinweis << '\n';
     if (!pluginfehler.empty()) throw Abbruch{kPluginFehlerhaft, zeilen(pluginfehler)};
     return gueltig ? kInOrdnung : kBeanstandet;

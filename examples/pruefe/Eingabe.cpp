@@ -84,12 +84,9 @@ void lies(std::string const& datei, Lieferung& lieferung) {
     std::unique_ptr<service::DatensatzReaderService> const leser(
         service::getDatensatzReaderService(id.unterfallart, id.veranlagungszeitraum));
     if (!leser) {
-        // A plug-in may serve the fields and rules of a sub-case and year without a reader.
-        if (!service::getMasterValidierungsService()->istCheckUnterstuetzt(
-                id.unterfallart, id.veranlagungszeitraum)) {
-            throw keinPluginImOrdner(id);
-        }
-        throw keinLeser(id);
+        auto angebot = angebotFuer(id);
+        angebot.leser = false;
+        throw fehlendesPlugin(id, angebot);
     }
 
     lieferung.dateien.push_back(datei);

@@ -32,6 +32,25 @@ std::string fuer(SteuerFallId const& id) {
            latin9ToUtf8(id.veranlagungszeitraum.text);
 }
 
+/// A plug-in by its name and, for one from a file, the file.
+std::string benannt(std::string const& name, std::string const& datei) {
+    return latin9ToUtf8(name) + (datei.empty() ? "" : " in " + datei);
+}
+
+std::string benannt(ZElKPlugin const& plugin) {
+    auto const* datei = plugin.getSharedLib();
+    return benannt(plugin.getName(), datei != nullptr ? datei->getName() : "");
+}
+
+/// "a", "a und b", "a, b und c".
+std::string aufgezaehlt(std::vector<std::string> const& teile) {
+    std::string text;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == teile.size() ? " und " : ", ") + teile[i];
+    }
+    return text;
+}
+
 std::string grundFuer(std::error_code grund) {
     auto const* const bekannt =
         std::ranges::find_if(kGruende, [&](auto const& eintrag) { return grund == eintrag.first; });
@@ -121,9 +140,21 @@ Abbruch keinPlugin(SteuerFallId const& id, std::string const& ordner,
     return {kKeinPlugin, meldung};
 }
 
-Abbruch keinLeser(SteuerFallId const& id) {
-    return {kKeinPlugin, "Das Plug-in " + fuer(id) +
-                             " bietet Felder und Regeln, aber keinen Leser für Steuerfälle."};
+Abbruch unvollstaendig(SteuerFallId const& id, std::vector<ZElKPlugin const*> const& plugins,
+                       Angebot angebot, std::vector<AusgelassenePluginDatei> const& ausgelassen) {
+    std::vector<std::string> namen, geboten, fehlt;
+    for (auto const* plugin : plugins) namen.push_back(benannt(*plugin));
+    auto const teil = [&](bool da, char const* ja, char const* nein) {
+        (da ? geboten : fehlt).emplace_back(da ? ja : nein);
+    };
+    teil(angebot.felder, "Felder", "keine Felder");
+    teil(angebot.regeln, "Regeln", "keine Regeln");
+    teil(angebot.leser, "einen Leser", "keinen Leser für Steuerfälle");
+    auto meldung = (namen.size() == 1 ? "Das Plug-in " : "Die Plug-ins ") + aufgezaehlt(namen) +
+                   ' ' + fuer(id) + (namen.size() == 1 ? " bietet " : " bieten ") +
+                   aufgezaehlt(geboten) + ", aber " + aufgezaehlt(fehlt) + '.';
+    for (auto const& datei : ausgelassen) meldung += '\n' + pruefe::ausgelassen(datei);
+    return {kKeinPlugin, meldung};
 }
 
 std::string unuebersetzbaresMuster(SteuerFallId const& id, std::string const& feld,
@@ -163,7 +194,7 @@ std::string ausgelassen(AusgelassenePluginDatei const& datei) {
 
 std::string uebergangen(UebergangeneErweiterung const& erweiterung) {
     auto const plugin = [](std::string const& name, std::string const& datei) {
-        return "Plug-in " + latin9ToUtf8(name) + (datei.empty() ? "" : " in " + datei);
+        return "Plug-in " + benannt(name, datei);
     };
     auto const wofuer = erweiterung.typ == tag_erweiterung_typ::FinanzamtsDaten
                             ? std::string("für die Finanzämter")

@@ -56,7 +56,18 @@ inline constexpr std::size_t kZitatLaenge = 80;
 /// @param ausgelassen its files that the library left out, each named on a line of its own.
 [[nodiscard]] Abbruch keinPlugin(SteuerFallId const& id, std::string const& ordner,
                                  std::vector<AusgelassenePluginDatei> const& ausgelassen);
-[[nodiscard]] Abbruch keinLeser(SteuerFallId const& id);
+/// What reading and validating the cases of a sub-case and year takes of the plug-ins.
+struct Angebot {
+    bool felder = false;
+    bool regeln = false;
+    bool leser = false;
+};
+/// @param plugins those that offer part of it, which lacks the rest.
+/// @param ausgelassen the files of the plug-in folder that the library left out, each named on a
+/// line of its own.
+[[nodiscard]] Abbruch unvollstaendig(SteuerFallId const& id,
+                                     std::vector<ZElKPlugin const*> const& plugins, Angebot angebot,
+                                     std::vector<AusgelassenePluginDatei> const& ausgelassen);
 /// The texts of field, pattern and error are the library's, in ISO-8859-15.
 [[nodiscard]] std::string unuebersetzbaresMuster(SteuerFallId const& id, std::string const& feld,
                                                  std::string const& muster,

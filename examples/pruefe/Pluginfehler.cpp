@@ -1,6 +1,7 @@
 #include "Pluginfehler.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <set>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include <zelk/util/Logger.h>
 
@@ -57,11 +59,55 @@ std::vector<std::string> uebergangene(auto const& betrifft) {
     return meldungen;
 }
 
+/// The plug-in that offers an extension, or null for none.
+ZElKPlugin const* anbieter(ZElKServiceErweiterung const* erweiterung) {
+    if (erweiterung == nullptr) return nullptr;
+    for (auto const* plugin : ZElKPluginManager::getInstanz()->getRegistriertePlugins()) {
+        auto const* v1 = dynamic_cast<ZElKPluginV1 const*>(plugin);
+        if (v1 != nullptr && std::ranges::any_of(v1->getAngebote(), [&](auto const& angebot) {
+                return angebot.erweiterung.get() == erweiterung;
+            })) {
+            return plugin;
+        }
+    }
+    return nullptr;
+}
+
+/// The extensions that serve a sub-case and year: field information, rules and reader.
+std::array<ZElKServiceErweiterung const*, 3> erweiterungenFuer(SteuerFallId const& id) {
+    auto const* manager = ZElKErweiterungsManager::getInstanz();
+    auto const& ufa = id.unterfallart;
+    auto const& vz = id.veranlagungszeitraum;
+    return {manager->findeFeldInfoDatenServiceErweiterung(ufa, vz),
+            manager->findeValidierungsServiceErweiterung(ufa, vz),
+            manager->findeDatensatzReaderServiceErweiterung(ufa, vz)};
+}
+
 }  // namespace
 
-Abbruch keinPluginImOrdner(SteuerFallId const& id) {
-    return keinPlugin(id, zelkutil::Einstellungen().basisHomeDir() + "/plugins",
-                      ZElKPluginManager::getInstanz()->getAusgelasseneDateien());
+Angebot angebotFuer(SteuerFallId const& id) {
+    auto const [felder, regeln, leser] = erweiterungenFuer(id);
+    return {.felder = felder != nullptr, .regeln = regeln != nullptr, .leser = leser != nullptr};
+}
+
+Abbruch fehlendesPlugin(SteuerFallId const& id, Angebot angebot) {
+    auto const [felder, regeln, leser] = erweiterungenFuer(id);
+    std::vector<ZElKPlugin const*> plugins;
+    for (auto const& [geboten, erweiterung] :
+         {std::pair{angebot.felder, felder}, std::pair{angebot.regeln, regeln},
+          std::pair{angebot.leser, leser}}) {
+        auto const* plugin = geboten ? anbieter(erweiterung) : nullptr;
+        if (plugin != nullptr && std::ranges::count(plugins, plugin) == 0) {
+            plugins.push_back(plugin);
+        }
+    }
+
+    auto const& ausgelassen = ZElKPluginManager::getInstanz()->getAusgelasseneDateien();
+    bool const vollstaendig = angebot.felder && angebot.regeln && angebot.leser;
+    if (plugins.empty() || vollstaendig) {
+        return keinPlugin(id, zelkutil::Einstellungen().basisHomeDir() + "/plugins", ausgelassen);
+    }
+    return unvollstaendig(id, plugins, angebot, ausgelassen);
 }
 
 std::vector<std::string> ausgelasseneDateien() {

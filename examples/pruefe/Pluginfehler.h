@@ -33,9 +33,13 @@ decltype(auto) imPlugin(SteuerFallId const& id, Aufruf&& aufruf) {
     }
 }
 
-/// No plug-in serves the sub-case and year of `id`: named with the files that the library left out
-/// of the plug-in folder, for one of them may have been meant to.
-[[nodiscard]] Abbruch keinPluginImOrdner(SteuerFallId const& id);
+/// What the plug-ins offer for the sub-case and year of `id`.
+[[nodiscard]] Angebot angebotFuer(SteuerFallId const& id);
+
+/// The plug-ins do not serve the sub-case and year of `id` with all that `angebot` lacks: named
+/// with the plug-ins that offer the rest, if any, and with the files that the library left out of
+/// the plug-in folder, for one of them may have been meant to.
+[[nodiscard]] Abbruch fehlendesPlugin(SteuerFallId const& id, Angebot angebot);
 
 /// A line for each file that the library left out of the plug-in folder.
 [[nodiscard]] std::vector<std::string> ausgelasseneDateien();

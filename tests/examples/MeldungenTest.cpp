@@ -90,5 +90,26 @@ TEST(Meldungen, NameThePluginAndWhatItDid) {
     for (auto const& [meldung, text] : cases) EXPECT_EQ(meldung, text);
 }
 
+TEST(Meldungen, NameThePluginsOfAnIncompleteOfferAndWhatItLacks) {
+    SteuerFallId const id({}, Unterfallart(41), Veranlagungszeitraum(2020, "YYYY"));
+    ZElKPlugin const bienen("Bienen"), kuehe("Kühe"_latin9);
+    std::pair<Abbruch, std::string> const cases[]{
+        {unvollstaendig(id, {&bienen, &kuehe}, {.regeln = true, .leser = true}, {}),
+         "Die Plug-ins Bienen und Kühe für Unterfallart 41 und Jahr 2020 bieten Regeln und einen "
+         "Leser, aber keine Felder."},
+        {unvollstaendig(id, {&bienen}, {.felder = true},
+                        {{"home/plugins/a.so", AusgelassenePluginDatei::Grund::Unvollstaendig,
+                          "Die Datei ist keine vollständige Bibliothek."_latin9}}),
+         "Das Plug-in Bienen für Unterfallart 41 und Jahr 2020 bietet Felder, aber keine Regeln "
+         "und "
+         "keinen Leser für Steuerfälle.\n"
+         "Ausgelassen: home/plugins/a.so: Die Datei ist keine vollständige Bibliothek."},
+    };
+    for (auto const& [abbruch, text] : cases) {
+        EXPECT_EQ(abbruch.ausgang, kKeinPlugin);
+        EXPECT_EQ(abbruch.meldung, text);
+    }
+}
+
 }  // namespace
 }  // namespace pruefe

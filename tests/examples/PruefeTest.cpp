@@ -286,11 +286,16 @@ TEST_F(Pruefe, SystemcheckShowsPluginAndTemplateWithTheirVersions) {
 }
 
 TEST_F(Pruefe, SaysWhatThePluginOfASubCaseLacks) {
-    dir.write("a.fall", gueltigerFall());
-    EXPECT_EQ(rufe("--unterfallart 42 --jahr 2020 a.fall", "ZELK_HOME='" OHNE_LESER_HOME "'"),
-              Ende(3, "zelk-pruefe: Das Plug-in für Unterfallart 42 und Jahr 2020 bietet Felder "
+    dir.write("a.fall", gueltigerFall({{"Unterfallart", "#"}, {"Jahr ", "#"}}));
+    EXPECT_EQ(rufe("--unterfallart 42 --jahr 2020 a.fall", "ZELK_HOME='" UNVOLLSTAENDIG_HOME "'"),
+              Ende(3, "zelk-pruefe: Das Plug-in unvollstaendig in " UNVOLLSTAENDIG_HOME
+                      "/plugins/unvollstaendig.so für Unterfallart 42 und Jahr 2020 bietet Felder "
                       "und Regeln, aber keinen Leser für Steuerfälle.\n"));
-    EXPECT_THAT(rufe("--unterfallart 43 --jahr 2020 a.fall", "ZELK_HOME='" OHNE_LESER_HOME "'"),
+    EXPECT_EQ(rufe("--unterfallart 41 --jahr 2020 a.fall", "ZELK_HOME='" UNVOLLSTAENDIG_HOME "'"),
+              Ende(3, "zelk-pruefe: Das Plug-in unvollstaendig in " UNVOLLSTAENDIG_HOME
+                      "/plugins/unvollstaendig.so für Unterfallart 41 und Jahr 2020 bietet Regeln "
+                      "und einen Leser, aber keine Felder.\n"));
+    EXPECT_THAT(rufe("--unterfallart 43 --jahr 2020 a.fall", "ZELK_HOME='" UNVOLLSTAENDIG_HOME "'"),
                 Pair(3, HasSubstr("Kein Plug-in für Unterfallart 43 und Jahr 2020 in ")));
 }
 
