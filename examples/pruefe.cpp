@@ -73,7 +73,8 @@ Ausgang pruefeLieferung(Lieferung const& lieferung) {
     auto const hoechstens = zelkutil::Einstellungen().validierenFehlerMax();
     if (!gueltig && befunde.size() >= hoechstens) std::cout << grenze(hoechstens) << '\n';
     std::cout << zusammenfassung(faelle.size(), gueltig) << std::endl;
-    auto hinweise = ausgelasseneDateien();
+    auto hinweise = zumUrteil(id, inhalt, !befunde.empty() && tickets == service::ZELK_CHECK_OK);
+    std::ranges::move(ausgelasseneDateien(), std::back_inserter(hinweise));
     std::ranges::move(uebergangeneFuer(id), std::back_inserter(hinweise));
     for (auto const& hinweis : hinweise) std::cerr << "zelk-pruefe: " << hinweis << '\n';
     if (!pluginfehler.empty()) throw Abbruch{kPluginFehlerhaft, zeilen(pluginfehler)};

@@ -42,6 +42,10 @@ std::string benannt(ZElKPlugin const& plugin) {
     return benannt(plugin.getName(), datei != nullptr ? datei->getName() : "");
 }
 
+std::string dasPlugin(ZElKPlugin const& plugin, SteuerFallId const& id) {
+    return "Das Plug-in " + benannt(plugin) + ' ' + fuer(id);
+}
+
 /// "a", "a und b", "a, b und c".
 std::string aufgezaehlt(std::vector<std::string> const& teile) {
     std::string text;
@@ -155,6 +159,20 @@ Abbruch unvollstaendig(SteuerFallId const& id, std::vector<ZElKPlugin const*> co
                    aufgezaehlt(geboten) + ", aber " + aufgezaehlt(fehlt) + '.';
     for (auto const& datei : ausgelassen) meldung += '\n' + pruefe::ausgelassen(datei);
     return {kKeinPlugin, meldung};
+}
+
+std::string eigenerCode(ZElKPlugin const& plugin, SteuerFallId const& id, std::int32_t code) {
+    return dasPlugin(plugin, id) + " antwortet mit seinem eigenen Code " + std::to_string(code) +
+           '.';
+}
+
+std::string fehlerMitNull(ZElKPlugin const& plugin, SteuerFallId const& id) {
+    return dasPlugin(plugin, id) + " meldet Fehler, antwortet aber mit dem Code 0 für gültig.";
+}
+
+std::string ohneFormalePruefung(ZElKPlugin const& plugin, SteuerFallId const& id) {
+    return dasPlugin(plugin, id) +
+           " lässt die formale Prüfung aus: Kein Wert wurde gegen sein Format geprüft.";
 }
 
 std::string unuebersetzbaresMuster(SteuerFallId const& id, std::string const& feld,

@@ -5,6 +5,7 @@
 /// a run or stands beside the findings.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -68,6 +69,11 @@ struct Angebot {
 [[nodiscard]] Abbruch unvollstaendig(SteuerFallId const& id,
                                      std::vector<ZElKPlugin const*> const& plugins, Angebot angebot,
                                      std::vector<AusgelassenePluginDatei> const& ausgelassen);
+/// What the plug-in of the rules answered beside its findings.
+[[nodiscard]] std::string eigenerCode(ZElKPlugin const& plugin, SteuerFallId const& id,
+                                      std::int32_t code);
+[[nodiscard]] std::string fehlerMitNull(ZElKPlugin const& plugin, SteuerFallId const& id);
+[[nodiscard]] std::string ohneFormalePruefung(ZElKPlugin const& plugin, SteuerFallId const& id);
 /// The texts of field, pattern and error are the library's, in ISO-8859-15.
 [[nodiscard]] std::string unuebersetzbaresMuster(SteuerFallId const& id, std::string const& feld,
                                                  std::string const& muster,

@@ -83,6 +83,18 @@ std::array<ZElKServiceErweiterung const*, 3> erweiterungenFuer(SteuerFallId cons
             manager->findeDatensatzReaderServiceErweiterung(ufa, vz)};
 }
 
+/// Whether a validation by these rules checks values against their formats, or may: one under
+/// another sub-case may do so.
+bool prueftFormate(ZElKValidierungsServiceErweiterung const& regeln) {
+    auto const prueft = [](ZElKValidierungsServiceErweiterung::Bedingungen const& bedingungen) {
+        return std::ranges::any_of(bedingungen, [](auto const& bedingung) {
+            auto const art = bedingung->getArt();
+            return art == Bedingung::Art::FormalePruefung || art == Bedingung::Art::UfaPruefung;
+        });
+    };
+    return prueft(regeln.getVorbedingungen()) || prueft(regeln.getNachbedingungen());
+}
+
 }  // namespace
 
 Angebot angebotFuer(SteuerFallId const& id) {
@@ -108,6 +120,22 @@ Abbruch fehlendesPlugin(SteuerFallId const& id, Angebot angebot) {
         return keinPlugin(id, zelkutil::Einstellungen().basisHomeDir() + "/plugins", ausgelassen);
     }
     return unvollstaendig(id, plugins, angebot, ausgelassen);
+}
+
+std::vector<std::string> zumUrteil(SteuerFallId const& id, std::int32_t code, bool fehlerGemeldet) {
+    auto const* regeln = ZElKErweiterungsManager::getInstanz()->findeValidierungsServiceErweiterung(
+        id.unterfallart, id.veranlagungszeitraum);
+    auto const* plugin = anbieter(regeln);
+    std::vector<std::string> meldungen;
+    if (plugin == nullptr) return meldungen;
+    if (code != service::ZELK_CHECK_OK && code != service::ZELK_CHECK_FEHLER) {
+        meldungen.push_back(eigenerCode(*plugin, id, code));
+    }
+    if (code == service::ZELK_CHECK_OK && fehlerGemeldet) {
+        meldungen.push_back(fehlerMitNull(*plugin, id));
+    }
+    if (!prueftFormate(*regeln)) meldungen.push_back(ohneFormalePruefung(*plugin, id));
+    return meldungen;
 }
 
 std::vector<std::string> ausgelasseneDateien() {

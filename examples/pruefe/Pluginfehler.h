@@ -3,6 +3,7 @@
 /// @file
 /// The faults of a plug-in, which the library hands on or only logs, named.
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <new>
@@ -40,6 +41,13 @@ decltype(auto) imPlugin(SteuerFallId const& id, Aufruf&& aufruf) {
 /// with the plug-ins that offer the rest, if any, and with the files that the library left out of
 /// the plug-in folder, for one of them may have been meant to.
 [[nodiscard]] Abbruch fehlendesPlugin(SteuerFallId const& id, Angebot angebot);
+
+/// What the plug-in of the rules for the sub-case and year of `id` let pass beside its answer
+/// `code`: a code of its own, the code 0 for errors that were reported, and a validation that
+/// checks no value against its format.
+/// @param fehlerGemeldet whether the rules reported errors.
+[[nodiscard]] std::vector<std::string> zumUrteil(SteuerFallId const& id, std::int32_t code,
+                                                 bool fehlerGemeldet);
 
 /// A line for each file that the library left out of the plug-in folder.
 [[nodiscard]] std::vector<std::string> ausgelasseneDateien();

@@ -318,6 +318,11 @@ TEST_F(Pruefe, NamesWhatAFaultyPluginDid) {
     auto const plugin = [](int ufa) {
         return "Das Plug-in für Unterfallart " + std::to_string(ufa) + " und Jahr 2020 ";
     };
+    auto const benannt = [](int ufa) {
+        return "Das Plug-in fehlerhaft in " FEHLERHAFT_HOME
+               "/plugins/fehlerhaft.so für Unterfallart " +
+               std::to_string(ufa) + " und Jahr 2020 ";
+    };
     auto const ungueltig = "a.fall:37: Fall \"Muster\", Feld 9900202, Untersachbereich 1, "
                            "Vordruck 1, Zeile 1\n    Fehler 10003: Kein vorzeichenloser "
                            "numerischer Wert ohne Nachkommastellen und ohne dem Wert 0 .\n"s;
@@ -349,6 +354,19 @@ TEST_F(Pruefe, NamesWhatAFaultyPluginDid) {
         {47,
          fall({}) + fall({{"= Muster", "= B"}}),
          {4, "2 Fälle geprüft: nicht gültig\n" + unbekannt}},
+        {49,
+         fall({}),
+         {1, "1 Fall geprüft: nicht gültig\nzelk-pruefe: " + benannt(49) +
+                 "antwortet mit seinem eigenen Code 2.\n"}},
+        {50,
+         fall({}),
+         {1, "a.fall:2: Fall \"Muster\"\n    Fehler 99999: Falsch.\n1 Fall geprüft: nicht "
+             "gültig\nzelk-pruefe: " +
+                 benannt(50) + "meldet Fehler, antwortet aber mit dem Code 0 für gültig.\n"}},
+        {51,
+         fall({{"= 18", "= 0"}}),
+         {0, "1 Fall geprüft: gültig\nzelk-pruefe: " + benannt(51) +
+                 "lässt die formale Prüfung aus: Kein Wert wurde gegen sein Format geprüft.\n"}},
     };
     for (auto const& [ufa, text, ende] : cases) {
         dir.write("a.fall", text);

@@ -1,6 +1,7 @@
 // The example's fields and reader, offered for other sub-cases and years with faults: rules that
-// throw, a std::exception and one that is none, a reader that throws, and the place of an apiary in
-// a predefined format whose name is misspelt, so that every value passes.
+// throw, a std::exception and one that is none, a reader that throws, the place of an apiary in a
+// predefined format whose name is misspelt, so that every value passes, rules that answer a code of
+// their own or report an error and answer 0, and the example's rules without the formal check.
 
 #include <cstdint>
 #include <stdexcept>
@@ -36,6 +37,19 @@ public:
     }
 };
 
+/// Answers a code, after reporting an error or none.
+template <service::zelk_check_result_t Code, bool Fehler>
+class Antwort final : public service::ValidierungsService {
+public:
+    service::zelk_check_result_t validiereSteuerfall(
+        data::ZElKSteuerFallBase&, Unterfallart const&, Veranlagungszeitraum const&,
+        PruefErgebnis& ergebnis, service::ZElKMasterDatenService*,
+        service::ZElKMasterValidierungsService*) override {
+        if (Fehler) ergebnis.addFehler(RegelId("Antwort"), PruefErgebnisId(99999), "Falsch.");
+        return Code;
+    }
+};
+
 struct Standard {
     static std::logic_error wurf() { return std::logic_error("Regel 7 kennt Feld 9900202 nicht"); }
 };
@@ -67,4 +81,19 @@ ZELK_PLUGIN("fehlerhaft", plugin) {
     plugin.biete(falschesFormat, 2020, imkerei::neuerLeser);
     plugin.biete(falschesFormat, 2020, imkerei::neueRegeln)
         .vorbedingung(Bedingung::formalePruefung());
+
+    Unterfallart const eigenerCode(49), fehlerUndNull(50), ohneFormalePruefung(51);
+    for (auto const& ufa : {eigenerCode, fehlerUndNull, ohneFormalePruefung}) {
+        plugin.biete(ufa, 2020, imkerei::neueFeldInfo);
+        plugin.biete(ufa, 2020, imkerei::neuerLeser);
+    }
+    plugin
+        .biete(eigenerCode, 2020,
+               [] { return std::make_unique<Antwort<service::zelk_check_result_t{2}, false>>(); })
+        .vorbedingung(Bedingung::formalePruefung());
+    plugin
+        .biete(fehlerUndNull, 2020,
+               [] { return std::make_unique<Antwort<service::ZELK_CHECK_OK, true>>(); })
+        .vorbedingung(Bedingung::formalePruefung());
+    plugin.biete(ohneFormalePruefung, 2020, imkerei::neueRegeln);
 }
