@@ -5,9 +5,11 @@
 #include <exception>
 #include <iostream>
 #include <iterator>
+#include <locale>
 #include <memory>
 #include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,12 @@ Ausgang fuehreAus(std::vector<std::string> const& argumente) {
 
 int main(int argc, char** argv) {
     using namespace pruefe;
+    // Field patterns class letters by the global locale, which a host takes from its environment.
+    try {
+        std::locale::global(std::locale(""));
+    } catch (std::runtime_error const&) {
+        // An environment that names no locale of this system leaves the classic one, as for C.
+    }
     auto const melde = [](std::string const& meldung) {
         std::istringstream zeilen(meldung);
         for (std::string zeile; std::getline(zeilen, zeile);) {

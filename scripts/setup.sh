@@ -7,7 +7,8 @@ packages_of() {
     case $1 in
     # pkgconf gives the pkg-config that links a host with the installed library.
     build) echo g++ cmake ninja-build libboost-dev libboost-regex-dev libfmt-dev libspdlog-dev pkgconf ;;
-    test) echo libgtest-dev libgmock-dev ;;
+    # locales has the sources from which the tests build a locale of ISO-8859-15.
+    test) echo libgtest-dev libgmock-dev locales ;;
     clang) echo clang libclang-rt-dev llvm ;;
     lint) echo clang-format clang-tidy jq ;;
     bench) echo libbenchmark-dev libktoblzcheck1-dev ;;

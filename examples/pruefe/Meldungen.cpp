@@ -86,6 +86,9 @@ Rückgabewert:
   4  Plug-in fehlerhaft
 
 Plug-ins liegen in $ZELK_HOME/plugins, sonst neben den Bibliotheken in zelk/plugins.
+Muster der Felder sind in ISO-8859-15 (Latin-9). Ihre Klassen wie [[:alpha:]] folgen der
+Locale der Umgebung (LC_ALL, LC_CTYPE, LANG): Eine UTF-8-Locale zählt keinen Buchstaben
+von ISO-8859-15 zu den Buchstaben.
 Mit ZELK_LOG_FILE=- erscheint das Protokoll der Bibliothek.
 )";
 

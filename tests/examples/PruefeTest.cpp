@@ -421,6 +421,30 @@ TEST_F(Pruefe, NamesAPluginFileWhoseLoadingEndsTheProcess) {
     EXPECT_EQ(rufe("a.fall", umgebung), Ende(4, abbrueche));
 }
 
+TEST_F(Pruefe, ClassesLettersAsTheLocaleOfItsEnvironment) {
+    // A locale of the test's own, since a system may have none but C.
+    auto const locales = dir / "locales";
+    std::filesystem::create_directory(locales);
+    auto const erzeugt =
+        test::run("localedef -i de_DE -f ISO-8859-15 '" + locales + "/de_DE.ISO-8859-15'");
+    ASSERT_EQ(erzeugt.exitCode, 0) << erzeugt.output;
+    dir.write("a.fall",
+              gueltigerFall(
+                  {{"Imkerei Sonnenhügel", "Bad Tölz"}, {"Unterfallart", "#"}, {"Jahr ", "#"}}));
+    // The C library loses the search path that LOCPATH names, which the leak check would report.
+    auto const ausnahme = dir.write("lsan.supp", "leak:argz_add_sep\n");
+    auto const mitLocale = [&](char const* locale) {
+        return rufe("--unterfallart 52 --jahr 2020 a.fall",
+                    "ZELK_HOME='" FALSCHES_MUSTER_HOME "' LSAN_OPTIONS=suppressions='" + ausnahme +
+                        "':print_suppressions=0 LOCPATH='" + locales + "' LC_ALL=" + locale);
+    };
+    EXPECT_EQ(mitLocale("de_DE.ISO-8859-15"), Ende(0, "1 Fall geprüft: gültig\n"));
+    // A locale of UTF-8 classes no byte of a Latin-9 letter as a letter.
+    for (char const* locale : {"C", "C.UTF-8"}) {
+        EXPECT_THAT(mitLocale(locale), Pair(1, HasSubstr("Feld 9900101"))) << locale;
+    }
+}
+
 TEST_F(Pruefe, LogsNoErrorForAValidCase) {
     EXPECT_THAT(pruefe(gueltigerFall(), "ZELK_LOG_FILE=- ZELK_LOG_LEVEL=debug"),
                 Pair(0, AllOf(HasSubstr("geprüft: gültig"), Not(HasSubstr(" error ")))));

@@ -1,5 +1,6 @@
-// The example's reader and rules, offered for another sub-case and year, with a pattern for the
-// name of the business that does not compile.
+// The example's reader and rules, offered for other sub-cases and years with a pattern for the name
+// of the business: one that does not compile, and one of letters and blanks, which are those of the
+// host's global locale.
 
 #include <boost/make_shared.hpp>
 
@@ -14,4 +15,13 @@ ZELK_PLUGIN("falsches-muster", plugin) {
     });
     plugin.biete(ufa, 2020, imkerei::neuerLeser);
     plugin.biete(ufa, 2020, imkerei::neueRegeln).vorbedingung(Bedingung::formalePruefung());
+
+    Unterfallart const buchstaben(52);
+    plugin.biete(buchstaben, 2020, [] {
+        return std::make_unique<test::AnderesFormat>(
+            imkerei::kName,
+            boost::make_shared<zelkbasis::FeldFormatString>(40, "[[:alpha:] ]+", 'C'));
+    });
+    plugin.biete(buchstaben, 2020, imkerei::neuerLeser);
+    plugin.biete(buchstaben, 2020, imkerei::neueRegeln).vorbedingung(Bedingung::formalePruefung());
 }
