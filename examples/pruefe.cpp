@@ -97,15 +97,17 @@ std::string fehlendeKernbibliotheken() {
     }
 }
 
-/// Ends the program before the library loads a plug-in file whose loading would end it.
-void probiereLaden() {
+/// Ends the program before the library loads a plug-in file whose loading would end it, and has it
+/// load them otherwise at once: a damaged file may reach memory whose contents differ later.
+void ladePlugins() {
     if (auto const abbrueche = ladeabbrueche(); !abbrueche.empty()) {
         throw Abbruch{kPluginFehlerhaft, zeilen(abbrueche)};
     }
+    (void)ZElKErweiterungsManager::getInstanz();
 }
 
 Ausgang zeigeSystemcheck() {
-    probiereLaden();
+    ladePlugins();
     logger::setCallback([](logger::Entry const& zeile) { std::cout << zeile.text << '\n'; });
     auto const code = basis::makeSystemCheck(false);
     logger::setCallback({});
@@ -146,7 +148,7 @@ Ausgang fuehreAus(std::vector<std::string> const& argumente) {
         }
     }
     if (dateien.empty()) throw keineDatei();
-    probiereLaden();
+    ladePlugins();
 
     for (auto const& datei : dateien) lies(datei, lieferung);
     return pruefeLieferung(lieferung);

@@ -55,6 +55,12 @@ std::string aufgezaehlt(std::vector<std::string> const& teile) {
     return text;
 }
 
+/// How a process ended, from the status that `waitpid` gives.
+std::string wieBeendet(int status) {
+    return WIFSIGNALED(status) ? "Signal " + std::to_string(WTERMSIG(status))
+                               : "Rückgabewert " + std::to_string(WEXITSTATUS(status));
+}
+
 std::string grundFuer(std::error_code grund) {
     auto const* const bekannt =
         std::ranges::find_if(kGruende, [&](auto const& eintrag) { return grund == eintrag.first; });
@@ -203,10 +209,13 @@ std::string ausnahme(SteuerFallId const& id, char const* fehler) {
                              : plugin + ": " + latin9ToUtf8(fehler);
 }
 
-std::string abbruchBeimLaden(std::string const& datei, int status) {
-    auto const wie = WIFSIGNALED(status) ? "Signal " + std::to_string(WTERMSIG(status))
-                                         : "Rückgabewert " + std::to_string(WEXITSTATUS(status));
-    return "Die Datei " + datei + " bricht beim Laden ab: " + wie;
+std::string abbruchBeimLaden(std::string const& datei, bool entladen, int status) {
+    return "Die Datei " + datei + " bricht beim " + (entladen ? "Entladen" : "Laden") +
+           " ab: " + wieBeendet(status);
+}
+
+std::string abbruchDerPlugins(std::string const& ordner, int status) {
+    return "Die Plug-ins in " + ordner + " brechen beim Laden ab: " + wieBeendet(status);
 }
 
 std::string ausgelassen(AusgelassenePluginDatei const& datei) {

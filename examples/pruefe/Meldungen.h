@@ -85,9 +85,12 @@ struct Angebot {
 /// @param fehler the exception's text in ISO-8859-15, or null for one that is no std::exception.
 [[nodiscard]] std::string ausnahme(SteuerFallId const& id, char const* fehler);
 
-/// A file of the plug-in folder whose loading ended the process that tried it.
+/// A file of the plug-in folder whose loading, or else unloading, ended the process that tried it.
 /// @param status as `waitpid` gives it.
-[[nodiscard]] std::string abbruchBeimLaden(std::string const& datei, int status);
+[[nodiscard]] std::string abbruchBeimLaden(std::string const& datei, bool entladen, int status);
+/// The loading of the plug-in folder by the library ended the process that tried it, while no
+/// file's alone did.
+[[nodiscard]] std::string abbruchDerPlugins(std::string const& ordner, int status);
 /// A file of the plug-in folder that the library left out, and why.
 [[nodiscard]] std::string ausgelassen(AusgelassenePluginDatei const& datei);
 /// A plug-in whose extension the library passed over for that of an earlier one.

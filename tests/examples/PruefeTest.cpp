@@ -409,13 +409,16 @@ TEST_F(Pruefe, NamesAPluginFileWhoseLoadingEndsTheProcess) {
     auto const home = heim(
         {{"absturz.so", datei("absturz.so")},
          {"ende.so", datei("ende.so")},
+         {"entladen.so", datei("entladen.so")},
          {"imkerei.so", zelkutil::readBinaryFromFile(BUILD_HOME "/plugins/imkerei.so").value()}});
     dir.write("a.fall", gueltigerFall());
 
     auto const abbrueche = "zelk-pruefe: Die Datei " + home +
                            "/plugins/absturz.so bricht beim Laden ab: Signal 11\n"
                            "zelk-pruefe: Die Datei " +
-                           home + "/plugins/ende.so bricht beim Laden ab: Rückgabewert 127\n";
+                           home + "/plugins/ende.so bricht beim Laden ab: Rückgabewert 127\n" +
+                           "zelk-pruefe: Die Datei " + home +
+                           "/plugins/entladen.so bricht beim Entladen ab: Signal 11\n";
     auto const umgebung = "ZELK_HOME='" + home + "'";
     EXPECT_EQ(rufe("--systemcheck", umgebung), Ende(4, abbrueche));
     EXPECT_EQ(rufe("a.fall", umgebung), Ende(4, abbrueche));

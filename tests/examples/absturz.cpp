@@ -1,5 +1,6 @@
 // A plug-in file whose loading ends the process: its initialiser raises SIGSEGV, or with ENDE set
-// ends the process with that code, as the system's loader does when it meets a damaged file.
+// ends the process with that code, as the system's loader does when it meets a damaged file. With
+// ENTLADEN set, its finaliser raises SIGSEGV instead, when the process ends.
 
 #include <csignal>
 
@@ -7,6 +8,11 @@
 
 namespace {
 
+#ifdef ENTLADEN
+[[gnu::destructor]] void beimEntladen() {
+    std::raise(SIGSEGV);
+}
+#else
 [[gnu::constructor]] void beimLaden() {
 #ifdef ENDE
     ::_exit(ENDE);
@@ -14,5 +20,6 @@ namespace {
     std::raise(SIGSEGV);
 #endif
 }
+#endif
 
 }  // namespace
