@@ -53,6 +53,17 @@ struct Workspace {
     boost::throw_exception(boost::xpressive::regex_error(kind, error.what()));
 }
 
+/// The engine keeps the traits of each locale in a cache that it makes on first use and destroys
+/// as the process exits, before the static objects that are older than it. Made while the library
+/// loads, it is older than the static objects of every host and plug-in, whose destructors may
+/// then compile patterns as well.
+bool makeTheEnginesCache() {
+    boost::regex().imbue(std::locale::classic());
+    return true;
+}
+
+[[maybe_unused]] bool const kEnginesCacheMade = makeTheEnginesCache();
+
 /// Whether the expression matches the whole text; a text that the engine cannot decide within its
 /// bounds does not match.
 bool matchWhole(boost::regex const& regex, std::string_view expression, std::string_view text,

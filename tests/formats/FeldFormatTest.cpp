@@ -14,6 +14,7 @@
 
 #include "tests/support/GermanLocale.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/SmallStack.h"
 
 namespace zelk::zelkbasis {
@@ -367,6 +368,12 @@ TEST(Vordefiniert, EmailCheckOutlivesTheHostsStaticObjects) {
         std::exit(0);
     };
     EXPECT_EXIT(checkNowAndLastOfAll(), testing::ExitedWithCode(0), testing::Eq("0;0;"));
+}
+
+TEST(Text, FirstCheckMayComeFromAHostsStaticObjectAtExit) {
+    auto const [exitCode, output] = test::run("'" LAST_CHECK_HOST "'");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(output, "0\n1\n");
 }
 
 TEST(Vordefiniert, TurnsEachFailureOfAnIdentifierIntoItsProblem) {
