@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,9 +35,8 @@ struct Workspace {
     boost::cmatch results;
 };
 
-/// Callers and plug-ins catch the error type that the library has always thrown for a malformed
-/// expression, so the engine's own is thrown as that one.
-[[noreturn]] void throwMalformed(boost::regex_error const& error) {
+/// The kind of error that the former matcher reported for what the engine refuses.
+xp::error_type formerKind(boost::regex_error const& error) {
     static constexpr std::pair<re::error_type, xp::error_type> kKinds[] = {
         {re::error_collate, xp::error_collate},     {re::error_ctype, xp::error_ctype},
         {re::error_escape, xp::error_escape},       {re::error_backref, xp::error_subreg},
@@ -46,11 +46,19 @@ struct Workspace {
         {re::error_badrepeat, xp::error_badrepeat}, {re::error_complexity, xp::error_complexity},
         {re::error_stack, xp::error_stack},
     };
-    auto kind = xp::error_badarg;
     for (auto const& [own, reported] : kKinds) {
-        if (error.code() == own) kind = reported;
+        if (error.code() == own) return reported;
     }
-    boost::throw_exception(boost::xpressive::regex_error(kind, error.what()));
+    return xp::error_badarg;
+}
+
+/// Callers and plug-ins catch the error type that the library has always thrown for a malformed
+/// expression; its text names the expression, which the host's message may not.
+[[noreturn]] void throwMalformed(std::string_view expression, xp::error_type kind,
+                                 std::string_view why) {
+    auto const text =
+        "Das Muster " + std::string(expression) + " ist fehlerhaft: " + std::string(why);
+    boost::throw_exception(boost::xpressive::regex_error(kind, text.c_str()));
 }
 
 /// The engine keeps the traits of each locale in a cache that it makes on first use and destroys
@@ -110,13 +118,20 @@ Pattern::Pattern(std::string_view expression, Case letterCase, std::locale const
     compiled->expression = expression;
     compiled->regex.imbue(locale);
     auto const ignoreCase = letterCase == Case::Ignored;
-    auto const tree = pattern::parse(expression, ignoreCase, locale);
-    pattern::keepFormerMeaning(tree);
+    auto const tree = [&] {
+        try {
+            auto read = pattern::parse(expression, ignoreCase, locale);
+            pattern::keepFormerMeaning(read);
+            return read;
+        } catch (boost::xpressive::regex_error const& error) {
+            throwMalformed(expression, error.code(), error.what());
+        }
+    }();
     auto const written = pattern::write(tree);
     try {
         compiled->regex.assign(written.begin(), written.end(), boost::regex::ECMAScript);
     } catch (boost::regex_error const& error) {
-        throwMalformed(error);
+        throwMalformed(expression, formerKind(error), error.what());
     }
     compiled->walk = walkOf(tree, expression, ignoreCase, locale);
     compiled_ = std::move(compiled);

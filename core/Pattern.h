@@ -21,7 +21,8 @@ public:
     using Groups = std::vector<std::string_view>;
 
     /// @param locale gives the character classes, such as [[:alpha:]], and the letter case.
-    /// @throws std::runtime_error when the expression is malformed, as a boost::exception too.
+    /// @throws std::runtime_error when the expression is malformed, as a boost::exception too, with
+    ///         a text that names the expression.
     explicit Pattern(std::string_view expression, Case letterCase = Case::Sensitive,
                      std::locale const& locale = std::locale::classic());
 

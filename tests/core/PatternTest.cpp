@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/xpressive/regex_error.hpp>
 #include <gmock/gmock.h>
 
 #include "core/Pattern.h"
@@ -21,6 +22,26 @@ TEST(Pattern, MatchesWholeTextsOnly) {
     EXPECT_TRUE(Pattern("ab", Pattern::Case::Ignored).matches("AB"));
     EXPECT_TRUE(Pattern("a*").matches({}));
     EXPECT_THROW(Pattern("(a"), std::runtime_error);
+}
+
+TEST(Pattern, ErrorOfAMalformedExpressionNamesIt) {
+    namespace xp = boost::xpressive::regex_constants;
+    struct Row {
+        char const* expression;
+        xp::error_type kind;
+    };
+    for (auto const [expression, kind] :
+         {Row{"[[:foo:]]", xp::error_ctype}, Row{"(a", xp::error_paren},
+          Row{"a{2,1}", xp::error_badbrace}}) {
+        try {
+            Pattern{expression};
+            ADD_FAILURE() << expression;
+        } catch (boost::xpressive::regex_error const& error) {
+            EXPECT_EQ(error.code(), kind) << expression;
+            EXPECT_THAT(error.what(), testing::StartsWith("Das Muster " + std::string(expression) +
+                                                          " ist fehlerhaft: "));
+        }
+    }
 }
 
 /// The text of the given length that repeats the letters.
