@@ -212,6 +212,17 @@ TEST(Text, TakesClassesAndLetterCaseFromTheHostsGlobalLocaleAtEachCheck) {
     EXPECT_THAT(pruefeAlle(), testing::Each(Codes{450}));
 }
 
+TEST(Text, FollowsAHostThatKeepsSettingNewGlobalLocales) {
+    FeldFormatString const name(25, "[[:alpha:]]+", 'H');
+    for (int i = 0; i < 20; ++i) {
+        auto const deutsch = i % 2 == 1;
+        test::GlobalLocale const global(
+            deutsch ? std::locale(std::locale::classic(), new test::DeutscheBuchstaben)
+                    : std::locale::classic());
+        EXPECT_EQ(pruefe(name, "Müller"_latin9), deutsch ? Codes{} : Codes{450}) << i;
+    }
+}
+
 TEST(Text, ClonesMayMakeTheFirstCheckAtOnce) {
     FeldFormatString const format(9, "(ab)+", 'H');
     std::array<std::jthread, 4> threads;

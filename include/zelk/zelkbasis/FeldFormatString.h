@@ -16,8 +16,11 @@ public:
     /// @param maxLaenge is carried for the caller; the validator does not test it.
     /// @param muster a regular expression in ECMAScript syntax for the whole value, or empty for
     ///        any value. The first check compiles it, for all copies of the format, with the
-    ///        character classes and letter case of the global locale; a check after the host has
-    ///        set another global locale compiles it anew with that one.
+    ///        character classes and letter case of the global locale, and the first check under
+    ///        each further global locale compiles it with that one; the format keeps eight such
+    ///        forms, and past them a check compiles its own. Each check sees the global locale
+    ///        as it stands at that check: the standard library reads it without a lock while it
+    ///        is the classic one, and under a process-wide lock otherwise. Matching takes no lock.
     FeldFormatString(std::int32_t maxLaenge, std::string muster, char formatkennzeichen);
     FeldFormatString(FeldFormatString const&) = default;
 
