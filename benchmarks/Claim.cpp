@@ -31,6 +31,7 @@ struct Limit {
 struct Claims {
     std::vector<Speed> speeds;
     std::vector<Limit> limits;
+    std::set<std::string> timedOnTheWall;
 };
 
 Claims& claims() {
@@ -48,7 +49,9 @@ public:
     void ReportRuns(std::vector<Run> const& runs) override {
         for (auto const& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            double const time = run.GetAdjustedCPUTime();
+            double const time = claims().timedOnTheWall.contains(run.run_name.function_name)
+                                    ? run.GetAdjustedRealTime()
+                                    : run.GetAdjustedCPUTime();
             auto& best = nanoseconds_.try_emplace(run.run_name.function_name, time).first->second;
             best = std::min(best, time);
         }
@@ -70,6 +73,10 @@ void enlist(Contender const& contender) {
     static std::set<std::string> enlisted;
     if (!enlisted.insert(contender.name).second) return;
     auto* const benchmark = benchmark::RegisterBenchmark(contender.name.c_str(), contender.run);
+    if (contender.wall) {
+        benchmark->UseRealTime();
+        claims().timedOnTheWall.insert(contender.name);
+    }
     if (contender.once) {
         benchmark->Iterations(1);
     } else {

@@ -17,6 +17,8 @@ struct Contender {
     double items = 1;
     /// Measured in a single iteration, for what may take seconds.
     bool once = false;
+    /// Timed by the clock on the wall, for work that threads of its own share.
+    bool wall = false;
 };
 
 /// Ours takes at most `maxRatio` times as long as the rival, in the same run.
