@@ -1,5 +1,9 @@
 #include "core/Pattern.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <limits>
 #include <locale>
 #include <memory>
 #include <optional>
@@ -26,13 +30,74 @@ namespace {
 namespace re = boost::regex_constants;
 namespace xp = boost::xpressive::regex_constants;
 
+/// The steps over the text that the engine may still take in the match at hand, on this thread.
+thread_local std::size_t stepsLeft = 0;
+
+/// A place in the text, which gives up when the engine has stepped over the text too often. The
+/// engine checks its own bound of steps only where a part of the pattern fails to match, and not
+/// where a look-around that must not match does: behind nested repetitions that takes time
+/// exponential in the length of the text. It has what the engine uses of a random-access iterator.
+class Place {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = char const*;
+    using reference = char const&;
+
+    Place() = default;
+    explicit Place(char const* at) : at_(at) {}
+
+    reference operator*() const { return *at_; }
+    pointer operator->() const { return at_; }
+    reference operator[](difference_type offset) const { return at_[offset]; }
+    Place& operator++() { return step(1); }
+    Place& operator--() { return step(-1); }
+    Place operator++(int) {
+        auto const before = *this;
+        ++*this;
+        return before;
+    }
+    Place operator--(int) {
+        auto const before = *this;
+        --*this;
+        return before;
+    }
+    Place& operator+=(difference_type offset) { return step(offset); }
+    Place& operator-=(difference_type offset) { return step(-offset); }
+    friend difference_type operator-(Place a, Place b) { return a.at_ - b.at_; }
+    friend bool operator==(Place, Place) = default;
+
+private:
+    struct TooManySteps : std::runtime_error {
+        TooManySteps() : std::runtime_error("too many steps") {}
+    };
+
+    Place& step(difference_type offset) {
+        at_ += offset;
+        return stepped();
+    }
+
+    /// Throws only once for a match, as the engine then steps back over what it pushed.
+    Place& stepped() {
+        if (--stepsLeft == 0) {
+            stepsLeft = std::numeric_limits<std::size_t>::max();
+            throw TooManySteps();
+        }
+        return *this;
+    }
+
+    char const* at_ = nullptr;
+};
+
 thread_local bool workspaceDestroyed = false;
 
 /// Setting up a match object costs more than most matches, so each thread keeps one.
 struct Workspace {
     ~Workspace() { workspaceDestroyed = true; }
 
-    boost::cmatch results;
+    boost::cmatch plain;
+    boost::match_results<Place> counted;
 };
 
 /// The kind of error that the former matcher reported for what the engine refuses.
@@ -72,12 +137,25 @@ bool makeTheEnginesCache() {
 
 [[maybe_unused]] bool const kEnginesCacheMade = makeTheEnginesCache();
 
+/// As many steps over the text as the engine's own bound allows states: the text's length times
+/// the square of the pattern's, or the square of the text's length up to 100,000,000, whichever is
+/// larger, and 100,000 more.
+std::size_t mostSteps(std::size_t pattern, std::size_t text) {
+    auto const n = static_cast<double>(std::max<std::size_t>(text, 1));
+    auto const s = static_cast<double>(std::max<std::size_t>(pattern, 1));
+    auto const states = std::max(n * s * s, std::min(n * n, 1e8)) + 1e5;
+    return static_cast<std::size_t>(std::min(states, 1e18));
+}
+
 /// Whether the expression matches the whole text; a text that the engine cannot decide within its
 /// bounds does not match.
+template <typename Iterator>
 bool matchWhole(boost::regex const& regex, std::string_view expression, std::string_view text,
-                boost::cmatch& results) {
+                boost::match_results<Iterator>& results) {
+    stepsLeft = mostSteps(regex.size(), text.size());
     try {
-        return boost::regex_match(text.data(), text.data() + text.size(), results, regex);
+        return boost::regex_match(Iterator(text.data()), Iterator(text.data() + text.size()),
+                                  results, regex);
     } catch (std::runtime_error const&) {
         // The engine keeps its backtracking on the heap and gives up at a fixed bound of memory and
         // of steps. The value may hold what the log must not show.
@@ -85,6 +163,20 @@ bool matchWhole(boost::regex const& regex, std::string_view expression, std::str
                        expression);
         return false;
     }
+}
+
+template <typename Iterator>
+std::optional<Pattern::Groups> groupsOf(boost::regex const& regex, std::string_view expression,
+                                        std::string_view text) {
+    boost::match_results<Iterator> results;
+    if (!matchWhole(regex, expression, text, results)) return std::nullopt;
+    Pattern::Groups groups;
+    for (auto const& group : results) {
+        groups.push_back(group.matched ? std::string_view(std::to_address(group.first),
+                                                          std::to_address(group.second))
+                                       : "");
+    }
+    return groups;
 }
 
 /// The most walks that the process keeps for later patterns.
@@ -109,6 +201,9 @@ std::shared_ptr<pattern::Walk const> walkOf(pattern::Tree const& tree, std::stri
 struct Pattern::Compiled {
     std::string expression;
     boost::regex regex;
+    /// The engine's own bound of steps misses a look-around that must not match, so a match of a
+    /// pattern that holds one counts its steps itself.
+    bool countsSteps = false;
     /// Null when the expression has a part that only the engine can match.
     std::shared_ptr<pattern::Walk const> walk;
 };
@@ -133,6 +228,8 @@ Pattern::Pattern(std::string_view expression, Case letterCase, std::locale const
     } catch (boost::regex_error const& error) {
         throwMalformed(expression, formerKind(error), error.what());
     }
+    compiled->countsSteps =
+        written.find("(?!") != std::string::npos || written.find("(?<!") != std::string::npos;
     compiled->walk = walkOf(tree, expression, ignoreCase, locale);
     compiled_ = std::move(compiled);
 }
@@ -142,20 +239,15 @@ bool Pattern::matches(std::string_view text) const {
     // The destructors of static objects run after those of the main thread's own.
     if (workspaceDestroyed) return match(text).has_value();
     thread_local Workspace workspace;
-    return matchWhole(compiled_->regex, compiled_->expression, text, workspace.results);
+    auto const& [expression, regex, countsSteps, walk] = *compiled_;
+    return countsSteps ? matchWhole(regex, expression, text, workspace.counted)
+                       : matchWhole(regex, expression, text, workspace.plain);
 }
 
 std::optional<Pattern::Groups> Pattern::match(std::string_view text) const {
-    boost::cmatch results;
-    if (!matchWhole(compiled_->regex, compiled_->expression, text, results)) {
-        return std::nullopt;
-    }
-
-    Groups groups;
-    for (auto const& group : results) {
-        groups.push_back(group.matched ? std::string_view(group.first, group.second) : "");
-    }
-    return groups;
+    auto const& [expression, regex, countsSteps, walk] = *compiled_;
+    return countsSteps ? groupsOf<Place>(regex, expression, text)
+                       : groupsOf<char const*>(regex, expression, text);
 }
 
 }  // namespace zelk

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,21 @@ TEST(Pattern, TextTooCostlyToDecideMatchesNotAndTheLogNamesThePattern) {
         EXPECT_THAT(line, testing::HasSubstr("(?=x)(x*)*y"));
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(text.substr(0, 20))));
     }
+}
+
+TEST(Pattern, DecidesEveryTextInTimeWhereALookAheadMustNotMatch) {
+    // The engine checks its bound of steps where a part fails, not where a look-ahead matches that
+    // must not, and these take three times as long for each further "0".
+    test::LogCapture const log;
+    std::string const zeros(24, '0');
+    auto const start = std::chrono::steady_clock::now();
+    for (auto const* expression : {R"((?:0*0*)*(?!0*))", R"((?:0*0*)*(b|\3)\1)"}) {
+        Pattern const pattern(expression);
+        EXPECT_FALSE(pattern.matches(zeros + "y")) << expression;
+        EXPECT_FALSE(pattern.match(zeros + "y")) << expression;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(log.lines(logger::Level::Warn).size(), 4);
 }
 
 TEST(Pattern, TakesItsCharacterClassesFromTheLocaleGiven) {
