@@ -1,7 +1,10 @@
 #include "core/pattern/Former.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
+#include <utility>
+#include <variant>
 
 #include <boost/throw_exception.hpp>
 #include <boost/xpressive/regex_error.hpp>
@@ -35,31 +38,40 @@ void refuseEmptyTurns(Node const& repeat) {
 /// The group that the node begins with, or 0: Xpressive read a quantifier after it as one of
 /// that group.
 std::uint32_t leadingGroup(Node const& node) {
-    if (node.kind == Node::Kind::Capture) return node.group;
-    if (node.kind != Node::Kind::Sequence) return 0;
-    for (auto const& part : node.children) {
-        if (!isDropped(part)) return leadingGroup(part);
+    auto const* part = &node;
+    while (part->kind == Node::Kind::Sequence) {
+        auto const first = std::ranges::find_if_not(part->children, isDropped);
+        if (first == part->children.end()) return 0;
+        part = &*first;
     }
-    return 0;
+    return part->kind == Node::Kind::Capture ? part->group : 0;
 }
 
 /// The groups that a turn of a repetition may pass over after an earlier turn took them, as the
 /// group of `(?:a(Z)?)+`.
-void collectForgotten(Node const& node, bool repeated, std::set<std::uint32_t>& forgotten) {
-    if (node.kind == Node::Kind::Repeat && node.least == 0 && !isDropped(node) && repeated) {
-        if (auto const group = leadingGroup(node.children.front()); group != 0) {
-            forgotten.insert(group);
+std::set<std::uint32_t> forgottenGroups(Node const& root) {
+    struct {
+        std::set<std::uint32_t> forgotten;
+
+        /// Hands down whether a repetition of more than one turn holds the part.
+        Visit<bool> enter(Node const& part, bool repeated) {
+            auto const repeat = part.kind == Node::Kind::Repeat;
+            if (repeat && repeated && part.least == 0 && !isDropped(part)) {
+                if (auto const group = leadingGroup(part.children.front()); group != 0) {
+                    forgotten.insert(group);
+                }
+            }
+            return {.down = repeated || (repeat && part.most > 1)};
         }
-    }
-    auto const inside = repeated || (node.kind == Node::Kind::Repeat && node.most > 1);
-    for (auto const& child : node.children) collectForgotten(child, inside, forgotten);
+    } collector;
+    walk(root, collector, false);
+    return std::move(collector.forgotten);
 }
 
 /// Xpressive unset a group when it passed over it, so that a reference to it failed, as `\2` in
 /// `(a(Z)?\2)+` after a turn `aZZ` and one `a`; the engine keeps what an earlier turn took.
 void refuseForgottenReferences(Node const& root) {
-    std::set<std::uint32_t> forgotten;
-    collectForgotten(root, false, forgotten);
+    auto const forgotten = forgottenGroups(root);
     if (!forgotten.empty() && holds(root, [&](Node const& part) {
             return part.kind == Node::Kind::Reference && forgotten.contains(part.group);
         })) {
@@ -72,11 +84,13 @@ void refuseForgottenReferences(Node const& root) {
 /// Visits the tree in the order of the pattern, each node after its parts.
 class Pass {
 public:
-    void visit(Node const& node) {
-        auto const holding = node.kind == Node::Kind::Atomic || node.kind == Node::Kind::Look;
-        holding_ += holding ? 1 : 0;
-        for (auto const& child : node.children) visit(child);
-        holding_ -= holding ? 1 : 0;
+    Visit<> enter(Node const& node, std::monostate) {
+        holding_ += forgetsOnLeaving(node) ? 1 : 0;
+        return {};
+    }
+
+    void leave(Node const& node, std::monostate) {
+        holding_ -= forgetsOnLeaving(node) ? 1 : 0;
         switch (node.kind) {
         case Node::Kind::Repeat: refuseEmptyTurns(node); break;
         case Node::Kind::Capture:
@@ -96,6 +110,11 @@ public:
     }
 
 private:
+    /// Whether Xpressive forgot the groups inside the node once it backtracked out of it.
+    static bool forgetsOnLeaving(Node const& node) {
+        return node.kind == Node::Kind::Atomic || node.kind == Node::Kind::Look;
+    }
+
     /// How many atomic groups and look-arounds hold the node, and the groups that ended in one.
     int holding_ = 0;
     std::set<std::uint32_t> held_;
@@ -104,7 +123,7 @@ private:
 }  // namespace
 
 void keepFormerMeaning(Tree const& tree) {
-    Pass().visit(tree.root);
+    walk(tree.root, Pass());
     refuseForgottenReferences(tree.root);
 }
 

@@ -1,8 +1,11 @@
 #include "core/pattern/Tree.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -70,45 +73,42 @@ std::string head(Node const& node) {
     return "";
 }
 
-void describe(Node const& node, int depth, std::string& text) {
-    text.append(2 * static_cast<std::size_t>(depth), ' ').append(head(node)).append("\n");
-    for (auto const& child : node.children) describe(child, depth + 1, text);
-}
+/// Whether the node may take no byte at some place of some text, or at every place of every text.
+struct Emptiness {
+    bool somewhere;
+    bool everywhere;
+};
 
-/// Whether the node may take no byte at some place of some text.
-bool mayBeEmpty(Node const& node) {
-    switch (node.kind) {
-    case Node::Kind::Empty:
-    case Node::Kind::Anchor:
-    case Node::Kind::Look:
-    case Node::Kind::Reference: return true;
-    case Node::Kind::Bytes:
-    case Node::Kind::Never: return false;
-    case Node::Kind::Repeat: return node.least == 0 || mayBeEmpty(node.children.front());
-    case Node::Kind::Choice: return std::ranges::any_of(node.children, mayBeEmpty);
-    case Node::Kind::Sequence:
-    case Node::Kind::Capture:
-    case Node::Kind::Atomic: return std::ranges::all_of(node.children, mayBeEmpty);
-    }
-    return false;
-}
-
-/// Whether the node may take no byte at every place of every text.
-bool alwaysMayBeEmpty(Node const& node) {
-    switch (node.kind) {
-    case Node::Kind::Empty: return true;
-    case Node::Kind::Anchor:
-    case Node::Kind::Look:
-    case Node::Kind::Reference:
-    case Node::Kind::Atomic:
-    case Node::Kind::Bytes:
-    case Node::Kind::Never: return false;
-    case Node::Kind::Repeat: return node.least == 0 || alwaysMayBeEmpty(node.children.front());
-    case Node::Kind::Choice: return std::ranges::any_of(node.children, alwaysMayBeEmpty);
-    case Node::Kind::Sequence:
-    case Node::Kind::Capture: return std::ranges::all_of(node.children, alwaysMayBeEmpty);
-    }
-    return false;
+Emptiness emptinessOf(Node const& node) {
+    struct {
+        Emptiness leave(Node const& part, std::monostate, Parts<Emptiness> parts) const {
+            auto const any = [&](bool Emptiness::*of) {
+                return std::ranges::any_of(parts, [&](Emptiness const& p) { return p.*of; });
+            };
+            auto const all = [&](bool Emptiness::*of) {
+                return std::ranges::all_of(parts, [&](Emptiness const& p) { return p.*of; });
+            };
+            switch (part.kind) {
+            case Node::Kind::Empty: return {true, true};
+            case Node::Kind::Anchor:
+            case Node::Kind::Look:
+            case Node::Kind::Reference: return {true, false};
+            case Node::Kind::Bytes:
+            case Node::Kind::Never: return {false, false};
+            case Node::Kind::Repeat:
+                return {part.least == 0 || parts.front().somewhere,
+                        part.least == 0 || parts.front().everywhere};
+            case Node::Kind::Choice:
+                return {any(&Emptiness::somewhere), any(&Emptiness::everywhere)};
+            case Node::Kind::Atomic: return {all(&Emptiness::somewhere), false};
+            case Node::Kind::Sequence:
+            case Node::Kind::Capture:
+                return {all(&Emptiness::somewhere), all(&Emptiness::everywhere)};
+            }
+            return {false, false};
+        }
+    } visitor;
+    return walk<Emptiness>(node, visitor);
 }
 
 /// Widths above this are read as this; no text is that long.
@@ -120,59 +120,76 @@ bool isDropped(Node const& node) {
     return node.kind == Node::Kind::Repeat && node.most == 0;
 }
 
+Node::~Node() {
+    // Each part gives its own parts to this node before it goes, so that none is taken apart by
+    // recursion.
+    while (!children.empty()) {
+        auto part = std::move(children.back());
+        children.pop_back();
+        std::ranges::move(part.children, std::back_inserter(children));
+        part.children.clear();
+    }
+}
+
 std::optional<std::uint64_t> widthOf(Node const& node) {
-    switch (node.kind) {
-    case Node::Kind::Empty:
-    case Node::Kind::Anchor:
-    case Node::Kind::Look: return 0;
-    case Node::Kind::Bytes: return 1;
-    case Node::Kind::Reference:
-    case Node::Kind::Never:
-    case Node::Kind::Atomic: return std::nullopt;
-    case Node::Kind::Capture: return widthOf(node.children.front());
-    case Node::Kind::Repeat: {
-        if (isDropped(node)) return 0;
-        auto const width = widthOf(node.children.front());
-        if (node.least != node.most || !width) return std::nullopt;
-        return std::min(*width * node.least, kLargestWidth);
-    }
-    case Node::Kind::Sequence: {
-        std::uint64_t sum = 0;
-        for (auto const& child : node.children) {
-            auto const width = widthOf(child);
-            if (!width) return std::nullopt;
-            sum = std::min(sum + *width, kLargestWidth);
+    using Width = std::optional<std::uint64_t>;
+    struct {
+        Width leave(Node const& part, std::monostate, Parts<Width> parts) const {
+            switch (part.kind) {
+            case Node::Kind::Empty:
+            case Node::Kind::Anchor:
+            case Node::Kind::Look: return 0;
+            case Node::Kind::Bytes: return 1;
+            case Node::Kind::Reference:
+            case Node::Kind::Never:
+            case Node::Kind::Atomic: return std::nullopt;
+            case Node::Kind::Capture: return parts.front();
+            case Node::Kind::Repeat: {
+                if (isDropped(part)) return 0;
+                auto const width = parts.front();
+                if (part.least != part.most || !width) return std::nullopt;
+                return std::min(*width * part.least, kLargestWidth);
+            }
+            case Node::Kind::Sequence: {
+                std::uint64_t sum = 0;
+                for (auto const& width : parts) {
+                    if (!width) return std::nullopt;
+                    sum = std::min(sum + *width, kLargestWidth);
+                }
+                return sum;
+            }
+            case Node::Kind::Choice:
+                if (std::ranges::adjacent_find(parts, std::not_equal_to{}) != parts.end()) {
+                    return std::nullopt;
+                }
+                return parts.front();
+            }
+            return std::nullopt;
         }
-        return sum;
-    }
-    case Node::Kind::Choice: {
-        // Each alternative once: a choice nested in the first one would otherwise be measured
-        // twice at each depth.
-        auto const width = widthOf(node.children.front());
-        for (auto child = std::next(node.children.begin()); child != node.children.end(); ++child) {
-            if (widthOf(*child) != width) return std::nullopt;
-        }
-        return width;
-    }
-    }
-    return std::nullopt;
+    } visitor;
+    return walk<Width>(node, visitor);
 }
 
 bool takesNoByte(Node const& node) {
-    switch (node.kind) {
-    case Node::Kind::Empty:
-    case Node::Kind::Anchor:
-    case Node::Kind::Look: return true;
-    case Node::Kind::Repeat: return isDropped(node) || takesNoByte(node.children.front());
-    case Node::Kind::Sequence:
-    case Node::Kind::Choice:
-    case Node::Kind::Capture:
-    case Node::Kind::Atomic: return std::ranges::all_of(node.children, takesNoByte);
-    case Node::Kind::Bytes:
-    case Node::Kind::Reference:
-    case Node::Kind::Never: return false;
-    }
-    return false;
+    struct {
+        bool leave(Node const& part, std::monostate, Parts<bool> parts) const {
+            switch (part.kind) {
+            case Node::Kind::Empty:
+            case Node::Kind::Anchor:
+            case Node::Kind::Look: return true;
+            case Node::Kind::Repeat: return isDropped(part) || parts.front();
+            case Node::Kind::Sequence:
+            case Node::Kind::Choice:
+            case Node::Kind::Capture:
+            case Node::Kind::Atomic: return std::ranges::all_of(parts, std::identity{});
+            case Node::Kind::Bytes:
+            case Node::Kind::Reference:
+            case Node::Kind::Never: return false;
+            }
+            return false;
+        }
+    } visitor;
+    return walk<bool>(node, visitor);
 }
 
 bool holds(Node const& node, Node::Kind kind) {
@@ -184,13 +201,21 @@ bool marks(Node const& node) {
 }
 
 bool emptyAtSomePlaces(Node const& node) {
-    return mayBeEmpty(node) && !alwaysMayBeEmpty(node) && !takesNoByte(node);
+    auto const empty = emptinessOf(node);
+    return empty.somewhere && !empty.everywhere && !takesNoByte(node);
 }
 
 std::string describe(Node const& node) {
-    std::string text;
-    describe(node, 0, text);
-    return text;
+    struct {
+        std::string text;
+
+        Visit<std::size_t> enter(Node const& part, std::size_t depth) {
+            text.append(2 * depth, ' ').append(head(part)).append("\n");
+            return {.down = depth + 1};
+        }
+    } describer;
+    walk(node, describer, std::size_t{0});
+    return std::move(describer.text);
 }
 
 }  // namespace zelk::pattern

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 /// A pattern is read once, by `parse`, into the tree of this file, with its modes and the locale
@@ -65,6 +69,13 @@ struct Node {
     };
 
     explicit Node(Kind kind) : kind(kind) {}
+    /// Taken apart on the heap, so that a deep tree needs no more stack than a flat one. A tree is
+    /// moved, never copied.
+    ~Node();
+    Node(Node const&) = delete;
+    Node& operator=(Node const&) = delete;
+    Node(Node&&) noexcept = default;
+    Node& operator=(Node&&) noexcept = default;
 
     Kind kind;
     /// Bytes: the bytes that it matches. Anchor at a word: the bytes of words.
@@ -135,11 +146,114 @@ void forEachRun(ByteSet const& bytes, Visit&& visit, std::size_t border = kBytes
 /// Whether the node takes no byte, whatever the text.
 [[nodiscard]] bool takesNoByte(Node const& node);
 
+/// How `walk` goes on from a node: what it hands the node's parts, and how many turns it visits
+/// them, none to pass over them.
+template <typename Down = std::monostate>
+struct Visit {
+    Down down{};
+    std::size_t turns = 1;
+};
+
+/// The results of a node's parts, turn after turn, for the node's own.
+template <typename Result>
+class Parts {
+public:
+    using Iterator = typename std::pmr::vector<Result>::const_iterator;
+
+    Parts(Iterator first, Iterator last) : first_(first), last_(last) {}
+
+    [[nodiscard]] Iterator begin() const { return first_; }
+    [[nodiscard]] Iterator end() const { return last_; }
+    [[nodiscard]] Result front() const { return *first_; }
+
+private:
+    Iterator first_;
+    Iterator last_;
+};
+
+/// Visits the node and its parts, depth first in the order of the pattern, with a stack of its
+/// own on the heap, so that a deep tree needs no more of the machine's stack than a flat one.
+/// At each node it asks the visitor, where the visitor has them:
+/// - `Visit<Down> enter(Node const&, Down const& handed)`, with what the parent handed down;
+///   without it, the node hands on what it was handed and visits its parts once;
+/// - `void next(Node const&, Down& down, std::size_t visit)` before each visit of a part but the
+///   first, the visits counted over all turns;
+/// - `Result leave(Node const&, Down const& down, Parts<Result> parts)`, or for no result
+///   `void leave(Node const&, Down const& down)`.
+/// @return what the visitor left the node with.
+template <typename Result = void, typename Down = std::monostate, typename Visitor>
+Result walk(Node const& node, Visitor&& visitor, Down handed = {}) {
+    struct Frame {
+        Node const* node;
+        Down down;
+        /// The parts' visits to make, those made, and where the parts' results begin.
+        std::size_t visits;
+        std::size_t visited = 0;
+        std::size_t results;
+    };
+    constexpr auto kResults = !std::is_void_v<Result>;
+    // Most walks are over a small part, which then needs no memory from the heap.
+    std::array<std::byte, 1024> arena;
+    std::pmr::monotonic_buffer_resource memory(arena.data(), arena.size());
+    std::pmr::vector<std::conditional_t<kResults, Result, std::monostate>> results(&memory);
+    std::pmr::vector<Frame> frames(&memory);
+    auto const enter = [&](Node const& next, Down const& from) {
+        auto visit = [&] {
+            if constexpr (requires { visitor.enter(next, from); }) {
+                return visitor.enter(next, from);
+            } else {
+                return Visit<Down>{from};
+            }
+        }();
+        frames.push_back(Frame{.node = &next,
+                               .down = std::move(visit.down),
+                               .visits = visit.turns * next.children.size(),
+                               .results = results.size()});
+    };
+    enter(node, handed);
+    for (;;) {
+        auto& frame = frames.back();
+        if (frame.visited < frame.visits) {
+            if (frame.visited > 0) {
+                if constexpr (requires { visitor.next(*frame.node, frame.down, frame.visited); }) {
+                    visitor.next(*frame.node, frame.down, frame.visited);
+                }
+            }
+            auto const& part = frame.node->children[frame.visited % frame.node->children.size()];
+            ++frame.visited;
+            enter(part, frame.down);
+            continue;
+        }
+        if constexpr (kResults) {
+            auto result = visitor.leave(
+                *frame.node, frame.down,
+                Parts<Result>(results.cbegin() + static_cast<std::ptrdiff_t>(frame.results),
+                              results.cend()));
+            results.resize(frame.results);
+            results.push_back(std::move(result));
+        } else if constexpr (requires { visitor.leave(*frame.node, frame.down); }) {
+            visitor.leave(*frame.node, frame.down);
+        }
+        frames.pop_back();
+        if (frames.empty()) break;
+    }
+    if constexpr (kResults) return std::move(results.back());
+}
+
 /// Whether the node or a part of it is one for which `test` is true.
 template <typename Test>
 [[nodiscard]] bool holds(Node const& node, Test const& test) {
-    return test(node) || std::ranges::any_of(node.children,
-                                             [&](Node const& child) { return holds(child, test); });
+    struct Finder {
+        Test const& test;
+        bool found = false;
+
+        Visit<> enter(Node const& part, std::monostate) {
+            found = found || test(part);
+            return {.turns = found ? 0U : 1U};
+        }
+    } finder{test};
+    walk(node, finder);
+    return finder.found;
 }
 
 /// Whether the node or a part of it is of the kind.

@@ -1,7 +1,9 @@
 #include "core/pattern/Walk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
+#include <variant>
 
 namespace zelk::pattern {
 namespace {
@@ -11,32 +13,78 @@ constexpr std::uint16_t kDead = 0;
 
 }  // namespace
 
-bool walkable(Node const& node, int depth) {
-    if (depth > kMostDepth) return false;
-    switch (node.kind) {
-    case Node::Kind::Empty:
-    case Node::Kind::Bytes:
-    case Node::Kind::Never: return true;
-    case Node::Kind::Repeat:
-        if (node.least > kMostCount || (node.most != Node::kUnbounded && node.most > kMostCount)) {
-            return false;
+bool walkable(Node const& node) {
+    return !holds(node, [](Node const& part) {
+        switch (part.kind) {
+        case Node::Kind::Repeat:
+            return part.least > kMostCount ||
+                   (part.most != Node::kUnbounded && part.most > kMostCount);
+        case Node::Kind::Atomic:
+        case Node::Kind::Look:
+        case Node::Kind::Reference:
+        case Node::Kind::Anchor: return true;
+        default: return false;
         }
-        [[fallthrough]];
-    case Node::Kind::Sequence:
-    case Node::Kind::Choice:
-    case Node::Kind::Capture:
-        return std::ranges::all_of(node.children,
-                                   [&](Node const& child) { return walkable(child, depth + 1); });
-    case Node::Kind::Atomic:
-    case Node::Kind::Look:
-    case Node::Kind::Reference:
-    case Node::Kind::Anchor: return false;
-    }
-    return false;
+    });
 }
 
+struct Walk::Placer {
+    Walk& walk;
+
+    Visit<> enter(Node const& node, std::monostate) const {
+        if (++walk.placed_ > kMostSteps) throw TooLarge{};
+        if (node.kind != Node::Kind::Repeat) return {};
+        return {.turns = node.least + (node.most == Node::kUnbounded ? 1 : node.most - node.least)};
+    }
+
+    Fragment leave(Node const& node, std::monostate, Parts<Fragment> parts) const {
+        Fragment fragment;
+        switch (node.kind) {
+        case Node::Kind::Bytes:
+            if (walk.atoms_.size() == kMostPositions) throw TooLarge{};
+            fragment.first.set(walk.atoms_.size());
+            fragment.last.set(walk.atoms_.size());
+            fragment.nullable = false;
+            walk.atoms_.push_back(node.bytes);
+            walk.follow_.emplace_back();
+            break;
+        case Node::Kind::Never: fragment.nullable = false; break;
+        case Node::Kind::Sequence:
+            for (auto const& part : parts) walk.join(fragment, part);
+            break;
+        case Node::Kind::Capture: fragment = parts.front(); break;
+        case Node::Kind::Choice:
+            fragment.nullable = false;
+            for (auto const& branch : parts) {
+                fragment.first |= branch.first;
+                fragment.last |= branch.last;
+                fragment.nullable = fragment.nullable || branch.nullable;
+            }
+            break;
+        case Node::Kind::Repeat: {
+            // The turns that must be taken, then a loop or the turns that may be.
+            auto turn = parts.begin();
+            for (std::uint32_t count = 0; count < node.least; ++count) walk.join(fragment, *turn++);
+            for (; turn != parts.end(); ++turn) {
+                auto optional = *turn;
+                if (node.most == Node::kUnbounded) {
+                    for (std::size_t position = 0; position < walk.atoms_.size(); ++position) {
+                        if (optional.last[position]) walk.follow_[position] |= optional.first;
+                    }
+                }
+                optional.nullable = true;
+                walk.join(fragment, optional);
+            }
+            break;
+        }
+        default: break;
+        }
+        return fragment;
+    }
+};
+
 Walk::Walk(Node const& tree) {
-    auto const whole = place(tree);
+    auto const whole = pattern::walk<Fragment>(tree, Placer{*this});
     start_ = whole.first;
     start_[kMayEnd] = whole.nullable;
     last_ = whole.last;
@@ -59,56 +107,6 @@ bool Walk::matches(std::string_view text) const {
         if (state == kDead) return false;
     }
     return ends_[state];
-}
-
-Walk::Fragment Walk::place(Node const& node) {
-    if (++placed_ > kMostSteps) throw TooLarge{};
-    Fragment fragment;
-    switch (node.kind) {
-    case Node::Kind::Bytes:
-        if (atoms_.size() == kMostPositions) throw TooLarge{};
-        fragment.first.set(atoms_.size());
-        fragment.last.set(atoms_.size());
-        fragment.nullable = false;
-        atoms_.push_back(node.bytes);
-        follow_.emplace_back();
-        break;
-    case Node::Kind::Never: fragment.nullable = false; break;
-    case Node::Kind::Sequence:
-        for (auto const& child : node.children) join(fragment, place(child));
-        break;
-    case Node::Kind::Capture: fragment = place(node.children.front()); break;
-    case Node::Kind::Choice:
-        fragment.nullable = false;
-        for (auto const& child : node.children) {
-            auto const branch = place(child);
-            fragment.first |= branch.first;
-            fragment.last |= branch.last;
-            fragment.nullable = fragment.nullable || branch.nullable;
-        }
-        break;
-    case Node::Kind::Repeat: {
-        auto const& child = node.children.front();
-        for (std::uint32_t count = 0; count < node.least; ++count) join(fragment, place(child));
-        if (node.most == Node::kUnbounded) {
-            auto loop = place(child);
-            for (std::size_t position = 0; position < atoms_.size(); ++position) {
-                if (loop.last[position]) follow_[position] |= loop.first;
-            }
-            loop.nullable = true;
-            join(fragment, loop);
-            break;
-        }
-        for (auto count = node.least; count < node.most; ++count) {
-            auto optional = place(child);
-            optional.nullable = true;
-            join(fragment, optional);
-        }
-        break;
-    }
-    default: break;
-    }
-    return fragment;
 }
 
 void Walk::join(Fragment& front, Fragment const& back) {

@@ -13,8 +13,8 @@
 // - references, which need what a group matched before;
 // - anchors and look-arounds, which need the place in the text and what stands around it;
 // - atomic groups, which keep the engine from some matches that the language has;
-// - a count above `kMostCount`, nesting deeper than `kMostDepth`, and more than `kMostPositions`
-//   atoms once counted repetitions are spelt out.
+// - a count above `kMostCount`, and more than `kMostPositions` atoms once counted repetitions are
+//   spelt out.
 // Whether a quantifier is lazy does not change whether a whole text matches, so the walk takes
 // lazy ones as the others.
 
@@ -23,8 +23,6 @@ namespace zelk::pattern {
 /// The walk spells out each turn of a counted repetition, so a larger count leaves the pattern to
 /// the engine.
 constexpr std::uint32_t kMostCount = 1000;
-/// Nodes deep: the walk is built by recursion over the tree, within a small stack.
-constexpr int kMostDepth = 128;
 /// A state of the walk is a set of positions, so its size is their number.
 constexpr std::size_t kMostPositions = 256;
 /// Counts the placements of the tree's nodes while the walk is built, each spelt-out repetition
@@ -35,7 +33,7 @@ constexpr std::size_t kMostStates = 4096;
 constexpr std::size_t kMostCells = 1 << 18;
 
 /// Whether the walk can take the tree, as the list at the top of this file says.
-[[nodiscard]] bool walkable(Node const& node, int depth = 0);
+[[nodiscard]] bool walkable(Node const& node);
 
 /// A whole-text match as a walk through a table, one step for each byte, in constant stack and
 /// without allocating. Each atom of the tree, counted repetitions spelt out, is a position; a state
@@ -63,7 +61,9 @@ private:
         bool nullable = true;
     };
 
-    Fragment place(Node const& node);
+    /// Places the tree's atoms, each turn of a repetition anew.
+    struct Placer;
+
     void join(Fragment& front, Fragment const& back);
     void classify();
     [[nodiscard]] Positions step(Positions const& state, std::size_t column) const;
