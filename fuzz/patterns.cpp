@@ -55,7 +55,8 @@ constexpr std::string_view kBracketParts[] = {
     R"(\s)",     R"(\n)",     R"(\t)",     R"(\b)", R"(\0)", R"(\x41)",  "[:alpha:]",
     "[:digit:]", "[:upper:]", "[:space:]", "[:t:]", "[.a.]"};
 
-constexpr std::string_view kGroups[] = {"(", "(", "(?:", "(?:", "(?i:", "(?-i:", "(?s:", "(?>"};
+constexpr std::string_view kGroups[] = {
+    "(", "(", "(?:", "(?:", "(?i:", "(?-i:", "(?s:", "(?>", "(?<=", "(?<!"};
 
 constexpr std::string_view kQuantifiers[] = {"", "", "", "", "*", "+", "?", "{2}", "{1,3}", "{2,}",
                                              "{0}", "{0,1}", "*?", "+?", "??", "{1,2}?",

@@ -7,8 +7,7 @@
 
 namespace zelk::pattern {
 
-/// Groups nest no deeper than this: the engine refuses deeper ones, and the matcher's own walks
-/// over the tree recurse once for each level.
+/// Groups nest no deeper than this: the engine refuses deeper ones.
 constexpr int kMostNesting = 399;
 
 /// Reads a pattern as plug-ins wrote it, for Xpressive in ECMAScript mode, into one tree: every

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -67,10 +68,6 @@ std::string syntaxOf(ByteSet const& bytes) {
     return "[^" + negative + ']';
 }
 
-/// Turns spelt out in a look-behind, counted as the copies of what they hold, over all repetitions
-/// around them; a look-behind of more copies is left as it is, for the engine to refuse.
-constexpr std::size_t kMostCopies = 256;
-
 /// What a node is written in: a choice of its own, or the part of a sequence, or before a
 /// quantifier. Each binds tighter than the one before.
 enum class Place : std::uint8_t { Alone, InSequence, Quantified };
@@ -100,38 +97,99 @@ bool needsGroup(Node const& node, Place place) {
     return false;
 }
 
+/// A group that the writer opened: where its inside begins, and whether the engine takes it empty.
+struct Opened {
+    std::size_t inside;
+    bool mayStayEmpty;
+};
+
+/// What the writer writes after the group that a node opened of its own.
+enum class After : std::uint8_t { Nothing, Quantifier, Optional, Choice, Width };
+
+/// Where the writer is at a node: where the node's parts stand and whether they are written where
+/// they take no byte, the groups that the node opened, its own and one around it, and what
+/// follows its own, with the width of a look-behind.
+struct Spot {
+    Place place = Place::Alone;
+    bool empty = false;
+    After after = After::Nothing;
+    std::optional<Opened> own;
+    std::optional<Opened> around;
+    std::uint64_t width = 0;
+};
+
 class Writer {
 public:
     explicit Writer(std::vector<Tree::Class> const& classes) : classes_(classes) {}
 
     std::string text() && { return std::move(text_); }
 
-    void node(Node const& node, Place place = Place::Alone) {
-        if (needsGroup(node, place)) {
-            group("(?:", node);
-            return;
+    Visit<Spot> enter(Node const& node, Spot const& handed) {
+        Spot spot;
+        // The engine refuses an empty look-around or atomic group, which Xpressive took; a group
+        // around a part written where it takes no byte may stay empty.
+        if (needsGroup(node, handed.place)) spot.around = open("(?:", handed.empty);
+        return handed.empty ? empty(node, spot) : written(node, spot);
+    }
+
+    void next(Node const& node, Spot& spot, std::size_t visit) {
+        if (node.kind == Node::Kind::Choice) text_ += '|';
+        if (node.kind != Node::Kind::Repeat) return;
+        // The second turn of two, of which the first takes no byte: the second branch takes the
+        // first turn without a byte, with the same numbers for the groups of its turn.
+        if (visit == 1) {
+            close(spot.own);
+            spot.own.reset();
+            text_ += node.lazy ? "{2,2}?|" : "{2,2}|";
+            ++bare_;
+            spot.place = Place::InSequence;
+            spot.empty = true;
+        } else {
+            --bare_;
+            spot.own = open("(?:", false);
+            spot.place = Place::Alone;
+            spot.empty = false;
         }
+    }
+
+    void leave(Node const& node, Spot const& spot) {
+        close(spot.own);
+        switch (spot.after) {
+        case After::Nothing: break;
+        case After::Quantifier: quantifier(node); break;
+        case After::Optional: text_ += node.lazy ? "??" : "?"; break;
+        case After::Choice: text_ += ')'; break;
+        case After::Width: {
+            auto const count = std::to_string(spot.width);
+            text_ += known(~ByteSet()) + '{' + count + ',' + count + "})";
+            break;
+        }
+        }
+        close(spot.around);
+    }
+
+private:
+    Opened open(std::string_view opening, bool mayStayEmpty) {
+        text_ += opening;
+        return {text_.size(), mayStayEmpty};
+    }
+
+    void close(std::optional<Opened> const& group) {
+        if (!group) return;
+        if (!group->mayStayEmpty && text_.size() == group->inside) text_ += "(?:)";
+        text_ += ')';
+    }
+
+    Visit<Spot> written(Node const& node, Spot spot) {
         switch (node.kind) {
         case Node::Kind::Empty: break;
         case Node::Kind::Bytes: text_ += known(node.bytes); break;
-        case Node::Kind::Sequence:
-            for (auto const& child : node.children) this->node(child, Place::InSequence);
-            break;
-        case Node::Kind::Choice:
-            for (auto const& child : node.children) {
-                if (&child != &node.children.front()) text_ += '|';
-                this->node(child);
-            }
-            break;
-        case Node::Kind::Repeat: repeat(node); break;
-        case Node::Kind::Capture: group(bare_ > 0 ? "(?:" : "(", node.children.front()); break;
-        case Node::Kind::Atomic: group("(?>", node.children.front()); break;
-        case Node::Kind::Look:
-            behind_ += node.behind ? 1 : 0;
-            group(node.behind ? (node.negated ? "(?<!" : "(?<=") : (node.negated ? "(?!" : "(?="),
-                  node.children.front());
-            behind_ -= node.behind ? 1 : 0;
-            break;
+        case Node::Kind::Sequence: spot.place = Place::InSequence; break;
+        case Node::Kind::Choice: break;
+        case Node::Kind::Repeat: return repeat(node, spot);
+        case Node::Kind::Capture: spot.own = open(bare_ > 0 ? "(?:" : "(", bare_ == 0); break;
+        case Node::Kind::Atomic: spot.own = open("(?>", false); break;
+        case Node::Kind::Look: look(node, spot); break;
         case Node::Kind::Reference: {
             // The engine reads one digit after the backslash, but reads `\g{n}` in a time that
             // grows with the groups before it.
@@ -143,58 +201,59 @@ public:
         case Node::Kind::Never: text_ += "(?!)"; break;
         case Node::Kind::Anchor: anchor(node); break;
         }
+        return {spot};
     }
 
-private:
-    /// The engine refuses an empty look-around or atomic group, which Xpressive took.
-    void group(std::string_view opening, Node const& child) {
-        text_ += opening;
-        auto const inside = text_.size();
-        node(child);
-        if (text_.size() == inside && opening != "(") text_ += "(?:)";
-        text_ += ')';
-    }
-
-    void repeat(Node const& node) {
+    /// The engine measures a look-behind along every path through its choices, which may be
+    /// exponentially many, and takes a repetition of one sign alone. A look-behind of a choice or a
+    /// repetition is therefore written as one of its width in any bytes where what it holds
+    /// matches ahead, which the engine measures at once; one of no width is a look-ahead.
+    void look(Node const& node, Spot& spot) {
         auto const& child = node.children.front();
-        if (behind_ > 0 && node.least == node.most && copies_ * node.least <= kMostCopies &&
-            !marks(child)) {
-            // The engine looks behind only for a repetition of one sign, Xpressive for any of a
-            // fixed count, so the turns are spelt out.
-            if (isDropped(node)) return;
-            copies_ *= node.least;
-            for (std::uint32_t turn = 0; turn < node.least; ++turn) {
-                this->node(child, Place::InSequence);
-            }
-            copies_ /= node.least;
+        auto const width = node.behind ? *widthOf(child) : 0;
+        if (width == 0) {
+            spot.own = open(node.negated ? "(?!" : "(?=", false);
             return;
         }
+        if (!holds(child, [](Node const& part) {
+                return part.kind == Node::Kind::Choice || part.kind == Node::Kind::Repeat;
+            })) {
+            spot.own = open(node.negated ? "(?<!" : "(?<=", false);
+            return;
+        }
+        spot.own = open(node.negated ? "(?<!(?=" : "(?<=(?=", false);
+        spot.after = After::Width;
+        spot.width = width;
+    }
+
+    Visit<Spot> repeat(Node const& node, Spot spot) {
+        auto const& child = node.children.front();
         if (!isDropped(node) && takesNoByte(child)) {
             // Xpressive ends a repetition at a turn that takes no byte, as if it had taken all
             // that it needs; the engine would try no further turn and fail.
             if (node.least == 0) {
-                group("(?:", child);
-                text_ += node.lazy ? "??" : "?";
+                spot.own = open("(?:", false);
+                spot.after = After::Optional;
             } else {
-                this->node(child, Place::InSequence);
+                spot.place = Place::InSequence;
             }
-            return;
+            return {spot};
         }
         if (spellsEmptyFirstTurn(node)) {
             // Xpressive goes on after a turn that takes no byte, to one that takes some; the
-            // engine ends the repetition there. The second branch takes the first turn without a
-            // byte, with the same numbers for the groups of its turn.
+            // engine ends the repetition there. The turns are written as a choice of both turns
+            // taking a byte, and of the first taking none.
             text_ += "(?|";
-            group("(?:", child);
-            text_ += node.lazy ? "{2,2}?|" : "{2,2}|";
-            ++bare_;
-            empty(child, Place::InSequence);
-            --bare_;
-            group("(?:", child);
-            text_ += ')';
-            return;
+            spot.own = open("(?:", false);
+            spot.after = After::Choice;
+            return {.down = spot, .turns = 3};
         }
-        this->node(child, Place::Quantified);
+        spot.place = Place::Quantified;
+        spot.after = After::Quantifier;
+        return {spot};
+    }
+
+    void quantifier(Node const& node) {
         if (node.least == 0 && node.most == Node::kUnbounded) {
             text_ += '*';
         } else if (node.least == 1 && node.most == Node::kUnbounded) {
@@ -211,35 +270,24 @@ private:
     }
 
     /// The node where it takes no byte; the pass lets no atomic group or reference in.
-    void empty(Node const& node, Place place) {
-        if (needsGroup(node, place)) {
-            text_ += "(?:";
-            empty(node, Place::Alone);
-            text_ += ')';
-            return;
-        }
+    Visit<Spot> empty(Node const& node, Spot spot) {
+        spot.empty = true;
         switch (node.kind) {
         case Node::Kind::Empty: break;
         case Node::Kind::Bytes:
         case Node::Kind::Never:
         case Node::Kind::Atomic:
-        case Node::Kind::Reference: text_ += "(?!)"; break;
-        case Node::Kind::Anchor:
-        case Node::Kind::Look: this->node(node); break;
+        case Node::Kind::Reference: text_ += "(?!)"; return {.down = spot, .turns = 0};
+        case Node::Kind::Anchor: anchor(node); break;
+        case Node::Kind::Look: spot.empty = false; return written(node, spot);
         case Node::Kind::Sequence:
-            for (auto const& child : node.children) empty(child, Place::InSequence);
-            break;
-        case Node::Kind::Choice:
-            for (auto const& child : node.children) {
-                if (&child != &node.children.front()) text_ += '|';
-                empty(child, Place::Alone);
-            }
-            break;
+        case Node::Kind::Capture: spot.place = Place::InSequence; break;
+        case Node::Kind::Choice: break;
         case Node::Kind::Repeat:
-            if (node.least != 0) empty(node.children.front(), Place::InSequence);
-            break;
-        case Node::Kind::Capture: empty(node.children.front(), Place::InSequence); break;
+            spot.place = Place::InSequence;
+            return {.down = spot, .turns = node.least != 0 ? 1U : 0U};
         }
+        return {spot};
     }
 
     void anchor(Node const& node) {
@@ -285,12 +333,8 @@ private:
     }
 
     std::vector<Tree::Class> const& classes_;
-    /// How deep in look-behinds the writer is.
-    int behind_ = 0;
     /// How deep the writer is in a turn written without its groups.
     int bare_ = 0;
-    /// How many copies of what it writes now the turns spelt out around it make.
-    std::size_t copies_ = 1;
     std::string text_;
     std::unordered_map<ByteSet, std::string> written_;
 };
@@ -299,7 +343,7 @@ private:
 
 std::string write(Tree const& tree) {
     Writer writer(tree.classes);
-    writer.node(tree.root);
+    walk(tree.root, writer, Spot{});
     return std::move(writer).text();
 }
 

@@ -1,12 +1,16 @@
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include <boost/xpressive/regex_error.hpp>
 #include <gmock/gmock.h>
 
 #include "core/Pattern.h"
+#include "core/pattern/Parser.h"
 #include "tests/support/GermanLocale.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SmallStack.h"
@@ -297,6 +301,89 @@ TEST(Pattern, MeasuresALookBehindOnceForEachOfItsParts) {
     Pattern const pattern(expression + ')');
     EXPECT_TRUE(pattern.matches("a"));
     EXPECT_FALSE(pattern.matches("b"));
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELK_ADDRESS_SANITIZER
+#endif
+#endif
+
+/// The expression with the opening nested as deep as groups may nest, and the closing as often.
+std::string nested(std::string_view opening, std::string_view middle, std::string_view closing) {
+    std::string expression;
+    for (int level = 0; level < pattern::kMostNesting; ++level) expression += opening;
+    expression += middle;
+    for (int level = 0; level < pattern::kMostNesting; ++level) expression += closing;
+    return expression;
+}
+
+TEST(PatternDeathTest, CompilesTheDeepestTreesOnASmallStack) {
+    struct Row {
+        std::string expression;
+        char const* text;
+        bool matches;
+    };
+    std::vector<Row> const rows{
+        {nested("(?:a|", "a", ")*"), "aaa", true},   {nested("(?:b|", "a", ")+"), "aa", true},
+        {nested("(", "a", "|b)"), "a", true},        {nested("(?:", "a", "){2}"), "a", false},
+        {nested("(?=", "a", ")") + 'a', "a", true},  {'a' + nested("(?<=", "a", ")"), "a", true},
+        {'a' + nested("(?<!", "b", ")"), "a", true},
+    };
+    // The engine gives up on matching atomic groups nested this deep, but compiles them.
+    auto const atomic = nested("(?>", "a", "|b)");
+#ifdef ZELK_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer's frames let the engine's own reading of nested groups, and its "
+                    "matching of nested look-arounds, need more than 8 MiB";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A thread that overflows its stack ends the process.
+    EXPECT_EXIT(
+        {
+            auto wrong = 0;
+            test::runOnStack([&] {
+                for (auto const& row : rows) {
+                    if (Pattern(row.expression).matches(row.text) != row.matches) ++wrong;
+                }
+                (void)Pattern(atomic).matches("a");
+            });
+            std::exit(wrong);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(PatternDeathTest, CompilesALookBehindOfCountedChoicesInTime) {
+    std::string pairs;
+    for (char first = 'a'; first <= 'j'; ++first) {
+        for (char second = 'a'; second <= 'j'; ++second) {
+            pairs += pairs.empty() ? "" : "|";
+            pairs += {first, second};
+        }
+    }
+    struct Row {
+        std::string expression;
+        std::string text;
+        bool matches;
+    };
+    std::vector<Row> const rows{
+        {".*(?<=(?:a|b){64})x", 'c' + repeated("ab", 64) + 'x', true},
+        {".*(?<=(?:a|b){64})x", 'c' + repeated("ab", 63) + 'x', false},
+        {".*(?<=(?:" + pairs + "){16})x", "a" + repeated("jaic", 32) + 'x', true},
+        {".*(?<!(?:" + pairs + "){16})x", "a" + repeated("jaic", 32) + 'x', false},
+        {".*(?<!(?:" + pairs + "){16})x", "jaicx", true},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The alarm ends a compilation that does not end in time.
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            auto wrong = 0;
+            for (auto const& row : rows) {
+                if (Pattern(row.expression).matches(row.text) != row.matches) ++wrong;
+            }
+            std::exit(wrong);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Pattern, ReadsInlineModesIntoTheOnePassWalk) {
