@@ -393,6 +393,7 @@ private:
         if (open.opened == Opened::Capture) {
             node.group = open.group;
             closed_.insert(open.group);
+            if (mayBeEmpty(content)) emptyGroups_.insert(open.group);
         } else if (open.opened == Opened::Atomic) {
             node.kind = Node::Kind::Atomic;
         } else {
@@ -471,6 +472,7 @@ private:
         Node node(closed_.contains(group) ? Node::Kind::Reference : Node::Kind::Never);
         node.group = group;
         node.ignoreCase = scope_.ignoreCase;
+        node.emptyGroup = emptyGroups_.contains(group);
         node.repeatable = true;
         add(std::move(node), true);
     }
@@ -824,6 +826,8 @@ private:
     Scope scope_{.ignoreCase = false};
     std::vector<Frame> frames_;
     std::set<std::uint32_t> closed_;
+    /// The groups that ended and may take no byte.
+    std::set<std::uint32_t> emptyGroups_;
     std::map<std::string, std::uint32_t> names_;
     std::uint32_t groups_ = 0;
     std::array<std::optional<ByteSet>, std::size_t{4} * (Xdigit + 1)> classes_{};

@@ -91,8 +91,8 @@ Emptiness emptinessOf(Node const& node) {
             switch (part.kind) {
             case Node::Kind::Empty: return {true, true};
             case Node::Kind::Anchor:
-            case Node::Kind::Look:
-            case Node::Kind::Reference: return {true, false};
+            case Node::Kind::Look: return {true, false};
+            case Node::Kind::Reference: return {part.emptyGroup, false};
             case Node::Kind::Bytes:
             case Node::Kind::Never: return {false, false};
             case Node::Kind::Repeat:
@@ -190,6 +190,10 @@ bool takesNoByte(Node const& node) {
         }
     } visitor;
     return walk<bool>(node, visitor);
+}
+
+bool mayBeEmpty(Node const& node) {
+    return emptinessOf(node).somewhere;
 }
 
 bool holds(Node const& node, Node::Kind kind) {

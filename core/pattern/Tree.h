@@ -86,9 +86,11 @@ struct Node {
     bool lazy = false;
     /// Capture and Reference: the group's number, from 1.
     std::uint32_t group = 0;
-    /// Reference: whether it ignores the letter case. Anchor at a line: whether a line feed
-    /// inside the text ends a line.
+    /// Reference: whether it ignores the letter case, and whether its group may take no byte, so
+    /// that it may take none either. Anchor at a line: whether a line feed inside the text ends a
+    /// line.
     bool ignoreCase = false;
+    bool emptyGroup = false;
     bool multiline = false;
     Anchor anchor = Anchor::LineBegin;
     /// Look: whether it looks behind, and whether it asserts that its child does not match.
@@ -145,6 +147,9 @@ void forEachRun(ByteSet const& bytes, Visit&& visit, std::size_t border = kBytes
 
 /// Whether the node takes no byte, whatever the text.
 [[nodiscard]] bool takesNoByte(Node const& node);
+
+/// Whether the node may take no byte at some place of some text.
+[[nodiscard]] bool mayBeEmpty(Node const& node);
 
 /// How `walk` goes on from a node: what it hands the node's parts, and how many turns it visits
 /// them, none to pass over them.

@@ -143,6 +143,9 @@ TEST(PatternCrossCheck, ReadsGroupsQuotationsAndModifiersAsTheFormerMatcherDid) 
         {"(a{0}){2}", {"{2}", ""}},
         {"x]}", {"x]}"}},
         {R"((a)|b\1)", {"b", "a"}},
+        // A reference may be repeated where its group takes a byte.
+        {R"((\d)\1{2})", {"111", "112"}},
+        {R"((\d)(?!\1{2})\d*)", {"1123", "1112"}},
         {R"((a)\1|\1)", {"aa", ""}},
         {R"(a\12b)", {"a\nb"}},
         {R"(\u0041\x411)", {"AA1"}},
