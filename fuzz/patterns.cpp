@@ -163,6 +163,14 @@ bool turnsModeOff(std::string_view expression) {
     return false;
 }
 
+/// Whether the expression opens with a group of modes, as `(?i:a)b`, whose modes the former matcher
+/// let hold on to the end of the pattern, a fault that the matcher mends.
+bool opensWithModes(std::string_view expression) {
+    if (!expression.starts_with("(?")) return false;
+    auto const end = expression.find_first_not_of("imsx-", 2);
+    return end > 2 && end != std::string_view::npos && expression[end] == ':';
+}
+
 /// Whether the former matcher can be asked about the expression. It reads outside its memory for a
 /// reference to a group that has not ended, overflows on a number of ten digits, and turns a mode
 /// off with a value outside its type, which the sanitizer stops.
@@ -176,7 +184,7 @@ bool formerCanAnswer(std::string_view expression, bool refersAhead) {
         }
     }
     return repeats <= kMostFormerRepeats && !refersAhead && !turnsModeOff(expression) &&
-           !hasLongNumber(expression);
+           !hasLongNumber(expression) && !opensWithModes(expression);
 }
 
 }  // namespace
