@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 #include <variant>
@@ -81,6 +82,181 @@ void refuseForgottenReferences(Node const& root) {
     }
 }
 
+using Groups = std::set<std::uint32_t>;
+
+/// The groups that the node or its parts mark.
+Groups groupsOf(Node const& node) {
+    struct {
+        Groups groups;
+
+        void leave(Node const& part, std::monostate) {
+            if (part.kind == Node::Kind::Capture) groups.insert(part.group);
+        }
+    } collector;
+    walk(node, collector);
+    return std::move(collector.groups);
+}
+
+/// The groups of exact counts of turns that may take no byte anywhere, which the writer does not
+/// write turn by turn, such as that of `(?:(a|)b?){2}`.
+Groups emptyTurnGroups(Node const& root) {
+    struct {
+        Groups groups;
+
+        void leave(Node const& part, std::monostate) {
+            if (part.kind != Node::Kind::Repeat || part.least != part.most || part.least < 2 ||
+                writtenTurnByTurn(part)) {
+                return;
+            }
+            auto const& turn = part.children.front();
+            if (alwaysMayBeEmpty(turn) && !takesNoByte(turn)) groups.merge(groupsOf(turn));
+        }
+    } collector;
+    walk(root, collector);
+    return std::move(collector.groups);
+}
+
+/// Xpressive went on after a turn that took no byte, so that a later turn of an exact count set
+/// the group; the engine ends the repetition there, and a reference then reads the group as the
+/// empty turn left it.
+void refuseEmptyTurnReferences(Node const& root) {
+    auto const groups = emptyTurnGroups(root);
+    if (!groups.empty() && holds(root, [&](Node const& part) {
+            return part.kind == Node::Kind::Reference && part.emptyGroup &&
+                   groups.contains(part.group);
+        })) {
+        refuse(xp::error_subreg,
+               "a reference to a group that may take no byte, in an exact count of turns that may "
+               "take none, such as \\1 after (?:(a|)b?){2}, is not supported");
+    }
+}
+
+/// Whether every way through the node passes a reference to the group that has not ended, such
+/// as `a\1` in `(a\1)*`: the group is then never set.
+bool blockedBy(Node const& node, std::uint32_t group) {
+    struct {
+        std::uint32_t group;
+
+        bool leave(Node const& part, std::monostate, Parts<bool> parts) const {
+            switch (part.kind) {
+            case Node::Kind::Never: return part.group == group;
+            case Node::Kind::Sequence: return std::ranges::any_of(parts, std::identity{});
+            case Node::Kind::Choice: return std::ranges::all_of(parts, std::identity{});
+            case Node::Kind::Repeat: return part.least > 0 && parts.front();
+            case Node::Kind::Look: return !part.negated && parts.front();
+            case Node::Kind::Capture:
+            case Node::Kind::Atomic: return parts.front();
+            default: return false;
+            }
+        }
+    } visitor{group};
+    return walk<bool>(node, visitor);
+}
+
+/// Xpressive read a reference in a turn of a repetition as what an earlier turn took: one to a
+/// group that ends behind it, as in `(?:\1b|(a))*`, and one to a group that a turn of no byte
+/// left empty, as in `(?:()|a\1)+`. The engine knows no group before it ends, and ends a
+/// repetition at a turn that takes no byte. Finds such a reference in a turn of the repetition.
+class EarlierTurns {
+public:
+    explicit EarlierTurns(Node const& repeat) : emptyTurn_(mayBeEmpty(repeat.children.front())) {
+        struct {
+            EarlierTurns& turns;
+
+            void leave(Node const& part, std::monostate) const {
+                if (part.kind != Node::Kind::Capture) return;
+                turns.groups_.insert(part.group);
+                if (!blockedBy(part.children.front(), part.group)) {
+                    turns.settable_.insert(part.group);
+                }
+            }
+        } collector{*this};
+        walk(repeat, collector);
+        walk(repeat.children.front(), *this, Before{});
+    }
+
+    [[nodiscard]] bool found() const { return found_; }
+
+    /// What the groups set before a node were, where a choice, an optional part or a look-ahead
+    /// that must not match goes back to them, and for a choice the groups that every alternative
+    /// so far sets.
+    struct Before {
+        Groups set;
+        std::optional<Groups> common;
+    };
+
+    Visit<Before> enter(Node const& node, Before const&) {
+        switch (node.kind) {
+        case Node::Kind::Never: found_ = found_ || settable_.contains(node.group); break;
+        case Node::Kind::Reference:
+            found_ = found_ || (emptyTurn_ && node.emptyGroup && groups_.contains(node.group) &&
+                                !set_.contains(node.group));
+            break;
+        case Node::Kind::Choice:
+        case Node::Kind::Repeat:
+        case Node::Kind::Look: return {.down = {.set = set_, .common = std::nullopt}};
+        default: break;
+        }
+        return {};
+    }
+
+    void next(Node const& node, Before& before, std::size_t /*visit*/) {
+        if (node.kind == Node::Kind::Choice) endAlternative(before);
+    }
+
+    void leave(Node const& node, Before const& before) {
+        switch (node.kind) {
+        case Node::Kind::Capture: set_.insert(node.group); break;
+        case Node::Kind::Choice: {
+            auto last = before;
+            endAlternative(last);
+            set_ = std::move(*last.common);
+            break;
+        }
+        case Node::Kind::Repeat:
+            if (node.least == 0) set_ = before.set;
+            break;
+        case Node::Kind::Look:
+            if (node.negated) set_ = before.set;
+            break;
+        default: break;
+        }
+    }
+
+private:
+    /// Keeps of the groups common to the alternatives those that the one just left sets, and
+    /// starts the next from the groups set before the choice.
+    void endAlternative(Before& before) {
+        if (!before.common) {
+            before.common = set_;
+        } else {
+            std::erase_if(*before.common,
+                          [&](std::uint32_t group) { return !set_.contains(group); });
+        }
+        set_ = before.set;
+    }
+
+    bool emptyTurn_;
+    Groups groups_;
+    /// The groups of the repetition that some way through their own content sets.
+    Groups settable_;
+    /// The groups that every way to the node so far sets.
+    Groups set_;
+    bool found_ = false;
+};
+
+void refuseEarlierTurnReferences(Node const& root) {
+    auto const found = holds(root, [](Node const& part) {
+        return part.kind == Node::Kind::Repeat && part.most > 1 && EarlierTurns(part).found();
+    });
+    if (found) {
+        refuse(xp::error_subreg,
+               "a reference in a repetition to what an earlier turn took, where the group ends "
+               "behind it or may take no byte, such as \\1 in (?:\\1b|(a))* or (?:()|a\\1)+, "
+               "is not supported");
+    }
+}
+
 /// Visits the tree in the order of the pattern, each node after its parts.
 class Pass {
 public:
@@ -124,7 +300,11 @@ private:
 
 void keepFormerMeaning(Tree const& tree) {
     walk(tree.root, Pass());
-    refuseForgottenReferences(tree.root);
+    if (holds(tree.root, Node::Kind::Reference) || holds(tree.root, Node::Kind::Never)) {
+        refuseForgottenReferences(tree.root);
+        refuseEmptyTurnReferences(tree.root);
+        refuseEarlierTurnReferences(tree.root);
+    }
 }
 
 bool spellsEmptyFirstTurn(Node const& node) {

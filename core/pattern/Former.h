@@ -9,7 +9,8 @@ namespace zelk::pattern {
 
 /// Refuses the tree where the engine would decide otherwise than Xpressive did, whatever the
 /// writer wrote: more than two turns after one that may take no byte, a reference to a group that
-/// Xpressive forgot or unset before the reference. Refusals come in the order of the pattern.
+/// Xpressive forgot or unset before the reference, or that an empty turn set, or to what an
+/// earlier turn took. Refusals come in the order of the pattern.
 /// @throws boost::xpressive::regex_error of the kind `error_badrepeat` or `error_subreg`, with a
 /// text that ends in " is not supported".
 void keepFormerMeaning(Tree const& tree);

@@ -196,6 +196,10 @@ bool mayBeEmpty(Node const& node) {
     return emptinessOf(node).somewhere;
 }
 
+bool alwaysMayBeEmpty(Node const& node) {
+    return emptinessOf(node).everywhere;
+}
+
 bool holds(Node const& node, Node::Kind kind) {
     return holds(node, [kind](Node const& part) { return part.kind == kind; });
 }
@@ -207,6 +211,14 @@ bool marks(Node const& node) {
 bool emptyAtSomePlaces(Node const& node) {
     auto const empty = emptinessOf(node);
     return empty.somewhere && !empty.everywhere && !takesNoByte(node);
+}
+
+bool writtenTurnByTurn(Node const& repeat) {
+    auto const& turn = repeat.children.front();
+    return repeat.kind == Node::Kind::Repeat && repeat.least == repeat.most && repeat.least >= 2 &&
+           repeat.least <= kMostTurnsWritten && turn.kind == Node::Kind::Capture &&
+           alwaysMayBeEmpty(turn) && !takesNoByte(turn) && !marks(turn.children.front()) &&
+           !holds(turn, Node::Kind::Reference);
 }
 
 std::string describe(Node const& node) {

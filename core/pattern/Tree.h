@@ -267,9 +267,20 @@ template <typename Test>
 /// Whether the node or a part of it marks a group.
 [[nodiscard]] bool marks(Node const& node);
 
+/// Whether the node may take no byte at every place of every text, such as `a|`.
+[[nodiscard]] bool alwaysMayBeEmpty(Node const& node);
+
 /// Whether the node may take no byte at some places but must take some at others, such as
 /// `a|^`: Xpressive let a repetition go on after a turn of it that took none, the engine does not.
 [[nodiscard]] bool emptyAtSomePlaces(Node const& node);
+
+/// The most turns that a repetition is written out in, one by one.
+constexpr std::uint32_t kMostTurnsWritten = 32;
+
+/// Whether the repetition's turns are written out one by one: an exact count of a group that may
+/// take no byte anywhere, such as `(a|){2}`. Xpressive went on after a turn that took no byte, so
+/// that a later one set the group; the engine ends the repetition there, with the group empty.
+[[nodiscard]] bool writtenTurnByTurn(Node const& repeat);
 
 /// The tree in a form for people, one node a line, as the parser's test compares it.
 [[nodiscard]] std::string describe(Node const& node);

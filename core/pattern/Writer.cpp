@@ -104,7 +104,7 @@ struct Opened {
 };
 
 /// What the writer writes after the group that a node opened of its own.
-enum class After : std::uint8_t { Nothing, Quantifier, Optional, Choice, Width };
+enum class After : std::uint8_t { Nothing, Quantifier, OrNothing, Choice, Width };
 
 /// Where the writer is at a node: where the node's parts stand and whether they are written where
 /// they take no byte, the groups that the node opened, its own and one around it, and what
@@ -135,6 +135,11 @@ public:
     void next(Node const& node, Spot& spot, std::size_t visit) {
         if (node.kind == Node::Kind::Choice) text_ += '|';
         if (node.kind != Node::Kind::Repeat) return;
+        if (spot.after != After::Choice) {
+            // Turns written out one by one: the last one sets the groups.
+            if (visit + 1 == node.least) --bare_;
+            return;
+        }
         // The second turn of two, of which the first takes no byte: the second branch takes the
         // first turn without a byte, with the same numbers for the groups of its turn.
         if (visit == 1) {
@@ -157,7 +162,7 @@ public:
         switch (spot.after) {
         case After::Nothing: break;
         case After::Quantifier: quantifier(node); break;
-        case After::Optional: text_ += node.lazy ? "??" : "?"; break;
+        case After::OrNothing: text_ += node.lazy ? ")" : "|)"; break;
         case After::Choice: text_ += ')'; break;
         case After::Width: {
             auto const count = std::to_string(spot.width);
@@ -232,8 +237,9 @@ private:
             // Xpressive ends a repetition at a turn that takes no byte, as if it had taken all
             // that it needs; the engine would try no further turn and fail.
             if (node.least == 0) {
-                spot.own = open("(?:", false);
-                spot.after = After::Optional;
+                // A choice, not `?`, since the engine would set no group in a turn of no byte.
+                text_ += node.lazy ? "(?:|" : "(?:";
+                spot.after = After::OrNothing;
             } else {
                 spot.place = Place::InSequence;
             }
@@ -247,6 +253,12 @@ private:
             spot.own = open("(?:", false);
             spot.after = After::Choice;
             return {.down = spot, .turns = 3};
+        }
+        if (writtenTurnByTurn(node)) {
+            // Each turn but the last without its group, which the last one sets.
+            ++bare_;
+            spot.place = Place::InSequence;
+            return {.down = spot, .turns = node.least};
         }
         spot.place = Place::Quantified;
         spot.after = After::Quantifier;

@@ -146,6 +146,13 @@ TEST(PatternCrossCheck, ReadsGroupsQuotationsAndModifiersAsTheFormerMatcherDid) 
         // A reference may be repeated where its group takes a byte.
         {R"((\d)\1{2})", {"111", "112"}},
         {R"((\d)(?!\1{2})\d*)", {"1123", "1112"}},
+        // Each turn of an exact count may take no byte, and a later one set the group.
+        {R"((a|){2}\1)", {"aa", "a", "aaa"}},
+        {R"((a?){3}\1)", {"aa", "aaaa"}},
+        {R"((\d?){2}-\1)", {"1-1", "-", "12-2"}},
+        {R"(a($)?\1)", {"a"}},
+        // A reference that every way to its group's end passes never matches.
+        {R"((a\1|b\1)*)", {"", "a"}},
         {R"((a)\1|\1)", {"aa", ""}},
         {R"(a\12b)", {"a\nb"}},
         {R"(\u0041\x411)", {"AA1"}},

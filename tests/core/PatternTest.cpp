@@ -281,12 +281,31 @@ TEST(Pattern, GivesTheFormerMatchersVerdictWhereItsEngineWouldDecideOtherwise) {
     // Recursion, look-behinds of varying width, a range from 0x7f up to 0x81, and more than two
     // turns, or two with an atomic group, of what may take no byte at some places only, and a
     // reference to a group in an atomic group or a look-around, which Xpressive forgot when it
-    // backtracked out of them, or to one that a later turn may pass over, which it then unset.
-    for (auto const* expression :
-         {"a(?R)b|", "a|(?R)", R"(a(?<!\1))", R"(((?:a*){3,4}){1,}(?<=\2){3,6}.)", R"([\x7f-\x81])",
-          "(a|^){3}", "(a|^){2,}", "(?>a|^){2}", "(?:(?:a|^){2}){2}", R"((?>(a))b|\1)",
-          R"((?:(?>(a))b|a)\1)", R"((?=(a))b|\1)", R"((?>x(?P<n>a))b|(?P=n))", "(\xc5(Z)?\\2)+",
-          R"((?:a(Z)?)+\1)", R"((?:a(?:(Z)b)?)+\1)", R"(((Z)*a){2}\2)"}) {
+    // backtracked out of them, or to one that a later turn may pass over, which it then unset, or
+    // to what an earlier turn took, where a turn of no byte may have set the group or it ends
+    // behind the reference.
+    for (auto const* expression : {"a(?R)b|",
+                                   "a|(?R)",
+                                   R"(a(?<!\1))",
+                                   R"(((?:a*){3,4}){1,}(?<=\2){3,6}.)",
+                                   R"([\x7f-\x81])",
+                                   "(a|^){3}",
+                                   "(a|^){2,}",
+                                   "(?>a|^){2}",
+                                   "(?:(?:a|^){2}){2}",
+                                   R"((?>(a))b|\1)",
+                                   R"((?:(?>(a))b|a)\1)",
+                                   R"((?=(a))b|\1)",
+                                   R"((?>x(?P<n>a))b|(?P=n))",
+                                   "(\xc5(Z)?\\2)+",
+                                   R"((?:a(Z)?)+\1)",
+                                   R"((?:a(?:(Z)b)?)+\1)",
+                                   R"(((Z)*a){2}\2)",
+                                   R"((?:(a|)b?){2}\1)",
+                                   R"((a|){33}\1)",
+                                   R"((?:()|a\1)+)",
+                                   R"((?:\1b|(a))*)",
+                                   R"((a|b\1)*)"}) {
         EXPECT_THROW(Pattern{expression}, std::runtime_error) << expression;
     }
 }
