@@ -4,10 +4,10 @@
 // Every prefix of each text must get the same answer from `matches` as from `match`, which
 // backtracks, unless that gave up; both match on a thread with a small stack. Where the former
 // matcher, Xpressive, takes the pattern, it is refused only as a construct that is not supported,
-// and both must answer as it did for the shorter texts, also with a reference behind the first
-// group; it matches on a thread with a large stack, since it recurses. Patterns are read in the
-// classic locale, a German one, or a Latin-9 one with the case of its letters set as the global
-// locale.
+// and both must answer as it did for the shorter texts, references before their group and behind
+// empty turns among them; it matches on a thread with a large stack, since it recurses. Patterns
+// are read in the classic locale, a German one, or a Latin-9 one with the case of its letters set
+// as the global locale.
 
 #include <cstdint>
 #include <optional>
@@ -45,7 +45,8 @@ constexpr std::string_view kAtoms[] = {
     "[[:upper:]0-9]", R"([\d.])", R"([\n\0])", R"([^\w])", R"([\]a])", "[a-]", "[^[:space:]b]",
     "[Ä-ä]"_latin9, "(?i)", "(?-i)", "(?s)", "(?-s)", "(?x)", R"(\x41)", "{", "}", "]",
     // Only the backtracking matcher takes these.
-    "^", "$", R"(\b)", R"(\B)", R"(\<)", R"(\>)", "(?=a)", "(?!b)", "(?<=a)", "(?<!b)", R"(\1)"};
+    "^", "$", R"(\b)", R"(\B)", R"(\<)", R"(\>)", "(?=a)", "(?!b)", "(?<=a)", "(?<!b)", R"(\1)",
+    R"(\2)"};
 
 /// The parts of a bracket: signs, escapes and classes, each of which may begin or end a range.
 constexpr std::string_view kBracketParts[] = {
@@ -61,7 +62,9 @@ constexpr std::string_view kGroups[] = {
 constexpr std::string_view kQuantifiers[] = {"", "", "", "", "*", "+", "?", "{2}", "{1,3}", "{2,}",
                                              "{0}", "{0,1}", "*?", "+?", "??", "{1,2}?",
                                              // Only the backtracking matcher takes these.
-                                             "*+", "++", "{,2}", "{1,2", "**"};
+                                             "*+", "++", "{,2}", "{1,2", "**",
+                                             // Exact counts that a reference may follow.
+                                             "{3}", "{2}?"};
 
 /// Reads choices from the shape's bytes; behind their end, every choice ends what it is in.
 class Shape {
@@ -74,23 +77,17 @@ public:
         return pattern;
     }
 
-    /// Whether a `\1` stands where the first group has not ended, or where there is none.
-    [[nodiscard]] bool refersAhead() const { return refersAhead_; }
-
 private:
     std::string sequence(int depth) {
         std::string pattern;
         for (auto pick = next(); pick % 6 != 0; pick = next()) {
             if (pick % 6 == 1 && depth < kDeepest) {
                 std::string_view const opening = kGroups[next() % std::size(kGroups)];
-                auto const first = opening == "(" && ++groups_ == 1;
                 pattern += std::string(opening) + choice(depth + 1) + ')';
-                firstEnded_ = firstEnded_ || first;
             } else if (pick % 6 == 2) {
                 pattern += bracket();
             } else {
                 std::string_view const atom = kAtoms[next() % std::size(kAtoms)];
-                refersAhead_ = refersAhead_ || (atom == R"(\1)" && !firstEnded_);
                 pattern += atom;
             }
             pattern += kQuantifiers[next() % std::size(kQuantifiers)];
@@ -124,9 +121,6 @@ private:
     }
 
     std::string_view bytes_;
-    int groups_ = 0;
-    bool firstEnded_ = false;
-    bool refersAhead_ = false;
 };
 
 /// The text whose signs the bytes stand for.
@@ -171,10 +165,9 @@ bool opensWithModes(std::string_view expression) {
     return end > 2 && end != std::string_view::npos && expression[end] == ':';
 }
 
-/// Whether the former matcher can be asked about the expression. It reads outside its memory for a
-/// reference to a group that has not ended, overflows on a number of ten digits, and turns a mode
-/// off with a value outside its type, which the sanitizer stops.
-bool formerCanAnswer(std::string_view expression, bool refersAhead) {
+/// Whether the former matcher can be asked about the expression. It overflows on a number of ten
+/// digits, and turns a mode off with a value outside its type, which the sanitizer stops.
+bool formerCanAnswer(std::string_view expression) {
     std::size_t repeats = 0;
     for (std::size_t at = 0; at < expression.size(); ++at) {
         auto const c = expression[at];
@@ -183,7 +176,7 @@ bool formerCanAnswer(std::string_view expression, bool refersAhead) {
             ++repeats;
         }
     }
-    return repeats <= kMostFormerRepeats && !refersAhead && !turnsModeOff(expression) &&
+    return repeats <= kMostFormerRepeats && !turnsModeOff(expression) &&
            !hasLongNumber(expression) && !opensWithModes(expression);
 }
 
@@ -209,7 +202,7 @@ void run(Input input) {
         refusal = error.what();
     }
     auto const former =
-        formerCanAnswer(expression, reader.refersAhead())
+        formerCanAnswer(expression)
             ? test::FormerMatcher::compile(expression, letterCase == Pattern::Case::Ignored, locale)
             : std::nullopt;
     // Only a construct whose meaning cannot be kept is refused where the former matcher took it.
