@@ -216,7 +216,14 @@ TEST(Pattern, AnswersWhetherATextMatchesAsTheBacktrackingMatcherDoes) {
         {"(a|b)*a(a|b){14}", "bbbbbbbbbbbbbbb", false},
         // More atoms than a walk takes.
         {"(ab){200}", pairs, true},
-        // Only backtracking matches these.
+        // Only backtracking matches these, so they hold what the writer writes for the engine.
+        {R"([\^a]$)", "b", false},
+        {R"([\^a]$)", "^", true},
+        {"b(a|^){2}", "ba", false},
+        {R"((a)\1)", "aA", true, kIgnored},
+        {"a\n(?-m)^b", "a\nb", false},
+        {"a(?-m)$\nb", "a\nb", false},
+        {R"((a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)\12)", "abcdefghijkll", true},
         {R"(a\b)", "a", true},
         {R"(a\b.)", "ab", false},
         {R"((a)\1)", "aa", true},

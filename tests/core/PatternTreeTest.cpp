@@ -1,5 +1,5 @@
 // The parser's reading of a pattern, as a printed tree, for each rule of the former matcher's
-// reading: one node a line, children indented, sets of bytes as their ranges.
+// reading: a node's children in braces behind it, sets of bytes as their ranges.
 
 #include <locale>
 #include <string>
@@ -18,57 +18,74 @@ namespace xp = boost::xpressive::regex_constants;
 
 struct Row {
     char const* expression;
-    bool ignoreCase;
     char const* tree;
+    bool ignoreCase = false;
 };
+
+/// The printed tree on one line: a node's children in braces behind it, apart by `; `.
+std::string oneLine(std::string_view printed) {
+    std::string line;
+    std::size_t depth = 0;
+    for (std::size_t at = 0; at < printed.size();) {
+        auto const end = printed.find('\n', at);
+        auto const indent = printed.find_first_not_of(' ', at);
+        auto const level = (indent - at) / 2;
+        if (level > depth) {
+            line += '{';
+        } else if (at != 0) {
+            line.append(depth - level, '}').append("; ");
+        }
+        line.append(printed.substr(indent, end - indent));
+        depth = level;
+        at = end + 1;
+    }
+    return line.append(depth, '}');
+}
 
 TEST(PatternTree, ReadsEachFormAsTheFormerMatcherDid) {
     Row const rows[] = {
         // Signs, escapes and classes are sets of bytes; a letter with its case ignored is two.
-        {"ab", false, "sequence\n  a\n  b\n"},
-        {"a", true, "sequence\n  A a\n"},
-        {R"(\x41\u0042\101\cA\e)", false, "sequence\n  A\n  B\n  A\n  0x01\n  0x1b\n"},
-        {R"(\d\W)", false, "sequence\n  0-9\n  not 0-9 A-Z _ a-z\n"},
-        {".", false, "sequence\n  any\n"},
-        {"(?-s).", false, "sequence\n  not 0x0a\n"},
+        {"ab", "sequence{a; b}"},
+        {"a", "sequence{A a}", true},
+        {R"(\x41\u0042\101\cA\e)", "sequence{A; B; A; 0x01; 0x1b}"},
+        {R"(\d\W)", "sequence{0-9; not 0-9 A-Z _ a-z}"},
+        {".", "sequence{any}"},
+        {"(?-s).", "sequence{not 0x0a}"},
         // A bracket: `]` first is a sign, a `-` that ends no range too, and a range may end in `[`.
-        {"[]a]", false, "sequence\n  ] a\n"},
-        {"[a-c-]", false, "sequence\n  - a-c\n"},
-        {"[^\n]", false, "sequence\n  not 0x0a\n"},
-        {"[+-[:digit:]]", false, "sequence\n  + - 0-9\n"},
+        {"[]a]", "sequence{] a}"},
+        {"[a-c-]", "sequence{- a-c}"},
+        {"[^\n]", "sequence{not 0x0a}"},
+        {"[+-[:digit:]]", "sequence{+ - 0-9}"},
         // A quantifier follows only what may take a byte or marks a group; elsewhere `{` is a sign.
-        {"a{2,3}?b*", false, "sequence\n  repeat 2,3 lazy\n    a\n  repeat 0,\n    b\n"},
-        {"{2}a{0}", false, "sequence\n  {\n  2\n  }\n  repeat 0,0\n    a\n"},
-        {"a{2}{3}", false, "sequence\n  repeat 2,2\n    a\n  {\n  3\n  }\n"},
-        {"(?=a){2}", false, "sequence\n  look ahead\n    sequence\n      a\n  {\n  2\n  }\n"},
-        {"(?:(?=a)(?!b))*a", false,
-         "sequence\n  repeat 0,\n    sequence\n      look ahead\n        sequence\n          a\n"
-         "      look ahead not\n        sequence\n          b\n  a\n"},
-        {"a($)+", false,
-         "sequence\n  a\n  repeat 1,\n    capture 1\n      sequence\n        line-end\n"},
+        {"a{2,3}?b*", "sequence{repeat 2,3 lazy{a}; repeat 0,{b}}"},
+        {"{2}a{0}", "sequence{{; 2; }; repeat 0,0{a}}"},
+        {"a{2}{3}", "sequence{repeat 2,2{a}; {; 3; }}"},
+        {"a{2,2}", "sequence{repeat 2,2{a}}"},
+        {"(?=a){2}", "sequence{look ahead{sequence{a}}; {; 2; }}"},
+        {"(?:(?=a)(?!b))*a",
+         "sequence{repeat 0,{sequence{look ahead{sequence{a}}; look ahead not{sequence{b}}}}; a}"},
+        {"a($)+", "sequence{a; repeat 1,{capture 1{sequence{line-end}}}}"},
         // A count beyond the engine's is its largest.
-        {"a{4294967296}", false, "sequence\n  repeat 2147483647,2147483647\n    a\n"},
+        {"a{4294967296}", "sequence{repeat 2147483647,2147483647{a}}"},
         // A reference to a group that has not ended matches nothing.
-        {R"((a)\1\2)", false,
-         "sequence\n  capture 1\n    sequence\n      a\n  reference 1\n  never\n"},
-        {"(?P<n>a)(?P=n)", true,
-         "sequence\n  capture 1\n    sequence\n      A a\n  reference 1 any case\n"},
+        {R"((a)\1\2)", "sequence{capture 1{sequence{a}}; reference 1; never}"},
+        {"(?P<n>a)(?P=n)", "sequence{capture 1{sequence{A a}}; reference 1 any case}", true},
         // Modes hold to the end of their group, and a group's own modes inside it.
-        {"(?i:a)b", false, "sequence\n  sequence\n    A a\n  b\n"},
-        {"(?i)a|b", false, "choice\n  sequence\n    A a\n  sequence\n    B b\n"},
-        {"(?x) a # c", false, "sequence\n  a\n"},
-        {"^$(?-m)^$", false,
-         "sequence\n  line-begin\n  line-end\n  line-begin of text\n  line-end of text\n"},
+        {"(?i:a)b", "sequence{sequence{A a}; b}"},
+        {"(?i)a|b", "choice{sequence{A a}; sequence{B b}}"},
+        {"(?x) a # c", "sequence{a}"},
+        {"(?x)a\tb\n\vc", "sequence{a; b; c}"},
+        {"^$(?-m)^$", "sequence{line-begin; line-end; line-begin of text; line-end of text}"},
         // A quotation is one part; an empty group is none.
-        {R"(\Qa.\E+)", false, "sequence\n  repeat 1,\n    sequence\n      a\n      .\n"},
-        {"(?:)a", false, "sequence\n  a\n"},
-        {R"(\b\A\Z)", false, "sequence\n  word-boundary\n  text-begin\n  text-end\n"},
-        {"(?>a)|(?<!b)", false,
-         "choice\n  sequence\n    atomic\n      sequence\n        a\n  sequence\n    look behind "
-         "not\n      sequence\n        b\n"},
+        {R"(\Qa.\E+)", "sequence{repeat 1,{sequence{a; .}}}"},
+        {"(?:)a", "sequence{a}"},
+        {R"(\b\A\Z)", "sequence{word-boundary; text-begin; text-end}"},
+        {"(?>a)|(?<!b)",
+         "choice{sequence{atomic{sequence{a}}}; sequence{look behind not{sequence{b}}}}"},
     };
-    for (auto const& [expression, ignoreCase, tree] : rows) {
-        EXPECT_EQ(describe(parse(expression, ignoreCase, std::locale::classic()).root), tree)
+    for (auto const& [expression, tree, ignoreCase] : rows) {
+        EXPECT_EQ(oneLine(describe(parse(expression, ignoreCase, std::locale::classic()).root)),
+                  tree)
             << expression;
     }
 }
@@ -90,6 +107,10 @@ TEST(PatternTree, RefusesWhatTheFormerMatcherRefusedAndWhatItsEngineWouldDecideO
         {"a(?<=a+)", xp::error_badlookbehind},
         {R"(a(?<!\1))", xp::error_badlookbehind},
         {"a(?R)b|", xp::error_badbrace},
+        {"[]]", xp::error_brack},
+        {"a{2x", xp::error_brace},
+        {"(?:(?=a))*a", xp::error_badrepeat},
+        {"a(?<=a|bc)", xp::error_badlookbehind},
         // Refused as Xpressive refused them, though the engine would decide them otherwise too.
         {"(a|^){3}(?<=a+)", xp::error_badlookbehind},
         {R"((?>(a))\1()", xp::error_paren},
