@@ -40,6 +40,19 @@ std::size_t parts(Node const& sequence) {
         sequence.children, [](Node const& part) { return !isDropped(part); }));
 }
 
+/// Whether a quantifier may follow a part of the sequence, or of an alternative of the choice, as
+/// Xpressive reckoned for a group: a quotation of nothing, the only part that is a sequence of
+/// none, counted not.
+bool repeatableParts(Node const& content) {
+    auto const inSequence = [](Node const& sequence) {
+        return std::ranges::any_of(sequence.children, [](Node const& part) {
+            return part.repeatable && !(part.kind == Node::Kind::Sequence && part.children.empty());
+        });
+    };
+    if (content.kind != Node::Kind::Choice) return inSequence(content);
+    return std::ranges::any_of(content.children, inSequence);
+}
+
 Node bytesNode(ByteSet const& bytes) {
     Node node(Node::Kind::Bytes);
     node.bytes = bytes;
@@ -413,9 +426,10 @@ private:
     }
 
     /// A group that marks nothing is what it holds. Xpressive repeated a choice or a sequence
-    /// that held a look-around, but not one look-around alone.
+    /// that held a look-around, but not one look-around alone, and a quotation of nothing alone
+    /// but not beside others.
     void plain(Node content, bool chosen) {
-        if (!chosen && content.children.empty()) {
+        if (!chosen && parts(content) == 0) {
             // Xpressive read no part from a group of modes, comments and empty groups alone, and
             // then ended the sequence that holds it.
             skipSpace();
@@ -423,6 +437,7 @@ private:
                 refuse(xp::error_paren, "mismatched parenthesis");
             }
         }
+        if (chosen || content.children.size() > 1) content.repeatable = repeatableParts(content);
         content.repeatable =
             content.repeatable || (content.looksAround && (chosen || parts(content) > 1));
         auto const quantifiable = content.repeatable;

@@ -145,9 +145,13 @@ std::optional<std::uint64_t> widthOf(Node const& node) {
             case Node::Kind::Atomic: return std::nullopt;
             case Node::Kind::Capture: return parts.front();
             case Node::Kind::Repeat: {
+                // Xpressive knew no width for more turns of a group.
                 if (isDropped(part)) return 0;
                 auto const width = parts.front();
-                if (part.least != part.most || !width) return std::nullopt;
+                if (part.least != part.most || !width ||
+                    (part.least > 1 && marks(part.children.front()))) {
+                    return std::nullopt;
+                }
                 return std::min(*width * part.least, kLargestWidth);
             }
             case Node::Kind::Sequence: {

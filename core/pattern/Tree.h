@@ -141,8 +141,8 @@ void forEachRun(ByteSet const& bytes, Visit&& visit, std::size_t border = kBytes
 [[nodiscard]] bool isDropped(Node const& node);
 
 /// How many bytes the node takes, as Xpressive reckoned before it looked behind; null where that
-/// varies, or where Xpressive knew no width. It knew none for references, atomic groups and
-/// repetitions of varying count.
+/// varies, or where Xpressive knew no width. It knew none for references, atomic groups,
+/// repetitions of varying count and more turns of a group.
 [[nodiscard]] std::optional<std::uint64_t> widthOf(Node const& node);
 
 /// Whether the node takes no byte, whatever the text.

@@ -151,6 +151,10 @@ TEST(PatternCrossCheck, ReadsGroupsQuotationsAndModifiersAsTheFormerMatcherDid) 
         {R"((a?){3}\1)", {"aa", "aaaa"}},
         {R"((\d?){2}-\1)", {"1-1", "-", "12-2"}},
         {R"(a($)?\1)", {"a"}},
+        // A look-behind of a group once, or of one that occurs no time.
+        {"a(?<=(a){1})b?", {"a", "ab"}},
+        {"a(?<!(b){0})", {"a"}},
+        {R"((?:a{0})|(?:\Q\E)b)", {"", "b"}},
         // A reference that every way to its group's end passes never matches.
         {R"((a\1|b\1)*)", {"", "a"}},
         {R"((a)\1|\1)", {"aa", ""}},

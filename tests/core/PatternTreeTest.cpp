@@ -111,6 +111,12 @@ TEST(PatternTree, RefusesWhatTheFormerMatcherRefusedAndWhatItsEngineWouldDecideO
         {"a{2x", xp::error_brace},
         {"(?:(?=a))*a", xp::error_badrepeat},
         {"a(?<=a|bc)", xp::error_badlookbehind},
+        // A group of parts that occur no time, or that take no byte, ends Xpressive's sequence or
+        // takes no quantifier, and it knew no width for more turns of a group.
+        {"(?:a{0})b", xp::error_paren},
+        {R"((?:|\Q\E)+?)", xp::error_badrepeat},
+        {R"((?:\Q\E\Q\E)+)", xp::error_badrepeat},
+        {"Z(?<!(){2})", xp::error_badlookbehind},
         // Refused as Xpressive refused them, though the engine would decide them otherwise too.
         {"(a|^){3}(?<=a+)", xp::error_badlookbehind},
         {R"((?>(a))\1()", xp::error_paren},
