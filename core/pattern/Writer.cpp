@@ -203,7 +203,9 @@ private:
             text_ += node.ignoreCase ? "(?i)" + reference + "(?-i)" : reference;
             break;
         }
-        case Node::Kind::Never: text_ += "(?!)"; break;
+        // A bracket of no byte, on which the engine gives up at once; after `(?!)` it would try
+        // every way through the lazy turns before it.
+        case Node::Kind::Never: text_ += known(ByteSet()); break;
         case Node::Kind::Anchor: anchor(node); break;
         }
         return {spot};

@@ -139,6 +139,10 @@ TEST(Pattern, AReferenceToAGroupThatHasNotEndedMatchesNothing) {
         EXPECT_FALSE(pattern.match(text)) << expression;
     }
     EXPECT_TRUE(Pattern(R"((a)\1)").matches("aa"));
+    // The engine gives up on it at once, not after every way through the lazy turns before it.
+    std::string lazy;
+    for (int turn = 0; turn < 30; ++turn) lazy += "[a-c]??";
+    EXPECT_FALSE(Pattern(lazy + R"(\9??[a-c][a-])").match("a"));
 }
 
 TEST(Pattern, EndsABracketWhereTheBacktrackingMatcherDoes) {
