@@ -7,9 +7,6 @@
 
 namespace zelk::pattern {
 
-/// Groups nest no deeper than this: the engine refuses deeper ones.
-constexpr int kMostNesting = 399;
-
 /// Reads a pattern as plug-ins wrote it, for Xpressive in ECMAScript mode, into one tree: every
 /// sign, class and bracket as the bytes that Xpressive took from it under the locale and the
 /// letter case of its place, the modes `i`, `m`, `s` and `x` applied where they hold, and each

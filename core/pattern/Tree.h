@@ -21,6 +21,9 @@ namespace zelk::pattern {
 
 constexpr std::size_t kBytes = 256;
 
+/// Groups nest no deeper than this: the engine refuses deeper ones.
+constexpr int kMostNesting = 399;
+
 /// A set of bytes, each at the index of its value.
 using ByteSet = std::bitset<kBytes>;
 

@@ -7,6 +7,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include <boost/throw_exception.hpp>
+#include <boost/xpressive/regex_error.hpp>
+#include <fmt/format.h>
+
 #include <zelk/util/Text.h>
 
 #include "core/pattern/Former.h"
@@ -353,12 +357,44 @@ private:
     std::unordered_map<ByteSet, std::string> written_;
 };
 
+/// How deep the written groups nest: a bracket and the sign behind a backslash open none.
+int nesting(std::string_view written) {
+    int depth = 0;
+    int deepest = 0;
+    auto inBracket = false;
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        auto const c = written[at];
+        if (c == '\\') {
+            ++at;
+        } else if (inBracket) {
+            inBracket = c != ']';
+        } else if (c == '[') {
+            inBracket = true;
+        } else if (c == '(') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ')') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::string write(Tree const& tree) {
     Writer writer(tree.classes);
     walk(tree.root, writer, Spot{});
-    return std::move(writer).text();
+    auto text = std::move(writer).text();
+    if (nesting(text) > kMostNesting) {
+        boost::throw_exception(boost::xpressive::regex_error(
+            boost::xpressive::regex_constants::error_complexity,
+            fmt::format("a word boundary, a look-around or a repetition so deep in groups that the "
+                        "engine, which writes it with groups of its own, would nest them deeper "
+                        "than {}, is not supported",
+                        kMostNesting)
+                .c_str()));
+    }
+    return text;
 }
 
 }  // namespace zelk::pattern

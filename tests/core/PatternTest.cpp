@@ -321,6 +321,22 @@ TEST(Pattern, GivesTheFormerMatchersVerdictWhereItsEngineWouldDecideOtherwise) {
     }
 }
 
+TEST(Pattern, RefusesInItsOwnWordsWhatTheEngineWouldNestTooDeep) {
+    // The engine writes a word boundary as two groups of its own.
+    auto const groups = [](int depth, std::string_view inside) {
+        return std::string(static_cast<std::size_t>(depth), '(') + std::string(inside) +
+               std::string(static_cast<std::size_t>(depth), ')');
+    };
+    EXPECT_TRUE(Pattern(groups(397, R"(a\b)")).matches("a"));
+    try {
+        Pattern const pattern(groups(398, R"(a\b)"));
+        ADD_FAILURE() << "taken";
+    } catch (std::runtime_error const& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(" is not supported"));
+        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("(?<=")));
+    }
+}
+
 TEST(Pattern, MeasuresALookBehindOnceForEachOfItsParts) {
     // Each group holds a choice whose first alternative is the next group.
     constexpr int kTiefe = 64;
