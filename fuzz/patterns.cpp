@@ -36,6 +36,8 @@ constexpr int kDeepest = 5;
 /// repetitions.
 constexpr std::size_t kLongestFormerText = 10;
 constexpr std::size_t kMostFormerRepeats = 4;
+/// A repetition in another, as in `()(a*|a|)+`, took it 200 s on ten bytes.
+constexpr std::size_t kLongestNestedFormerText = 5;
 /// The former matcher recurses for each repetition.
 constexpr std::size_t kLargeStack = std::size_t{64} << 20;
 
@@ -165,6 +167,36 @@ bool opensWithModes(std::string_view expression) {
     return end > 2 && end != std::string_view::npos && expression[end] == ':';
 }
 
+/// Whether a repetition in the expression holds another, as `(a*)+`; brackets and escapes hold
+/// none.
+bool nestsRepetitions(std::string_view expression) {
+    std::vector<bool> repeats{false};
+    auto inBracket = false;
+    for (std::size_t at = 0; at < expression.size(); ++at) {
+        auto const c = expression[at];
+        auto const quantified =
+            at + 1 < expression.size() &&
+            std::string_view("*+?{").find(expression[at + 1]) != std::string_view::npos;
+        if (c == '\\') {
+            ++at;
+        } else if (inBracket) {
+            inBracket = c != ']';
+        } else if (c == '[') {
+            inBracket = true;
+        } else if (c == '(') {
+            repeats.push_back(false);
+        } else if (c == ')' && repeats.size() > 1) {
+            auto const inner = repeats.back();
+            repeats.pop_back();
+            if (inner && quantified) return true;
+            repeats.back() = repeats.back() || inner || quantified;
+        } else if (quantified && c != '(') {
+            repeats.back() = true;
+        }
+    }
+    return false;
+}
+
 /// Whether the former matcher can be asked about the expression. It overflows on a number of ten
 /// digits, and turns a mode off with a value outside its type, which the sanitizer stops.
 bool formerCanAnswer(std::string_view expression) {
@@ -221,10 +253,12 @@ void run(Input input) {
     // it may find other groups, but never another set of texts.
     std::vector<std::optional<bool>> formerly(texts.size());
     if (former) {
+        auto const longest =
+            nestsRepetitions(expression) ? kLongestNestedFormerText : kLongestFormerText;
         test::runOnStack(
             [&] {
                 for (std::size_t index = 0; index < texts.size(); ++index) {
-                    if (texts[index].size() > kLongestFormerText) continue;
+                    if (texts[index].size() > longest) continue;
                     formerly[index] = former->match(texts[index]).has_value();
                 }
             },
