@@ -9,11 +9,13 @@
 // are read in the classic locale, a German one, or a Latin-9 one with the case of its letters set
 // as the global locale.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <zelk/util/Latin9.h>
@@ -38,6 +40,9 @@ constexpr std::size_t kLongestFormerText = 10;
 constexpr std::size_t kMostFormerRepeats = 4;
 /// A repetition in another, as in `()(a*|a|)+`, took it 200 s on ten bytes.
 constexpr std::size_t kLongestNestedFormerText = 5;
+/// The most ways through the alternatives of a choice, one for each byte, that it is asked to try
+/// where one repetition holds another.
+constexpr std::size_t kMostFormerWays = 4096;
 /// The former matcher recurses for each repetition.
 constexpr std::size_t kLargeStack = std::size_t{64} << 20;
 
@@ -167,34 +172,62 @@ bool opensWithModes(std::string_view expression) {
     return end > 2 && end != std::string_view::npos && expression[end] == ':';
 }
 
-/// Whether a repetition in the expression holds another, as `(a*)+`; brackets and escapes hold
-/// none.
-bool nestsRepetitions(std::string_view expression) {
-    std::vector<bool> repeats{false};
+/// How the former matcher's time grows with the text: whether a repetition in the expression holds
+/// another, as `(a*)+` or `([a-c]?)+`, and the most alternatives of one choice. Brackets and
+/// escapes hold neither.
+struct Nesting {
+    bool repetitions = false;
+    std::size_t alternatives = 1;
+};
+
+Nesting nestingOf(std::string_view expression) {
+    Nesting nesting;
+    // For each open group, whether it holds a repetition, and its alternatives.
+    std::vector<std::pair<bool, std::size_t>> groups{{false, 1}};
+    auto const quantifiedAt = [&](std::size_t at) {
+        return at + 1 < expression.size() &&
+               std::string_view("*+?{").find(expression[at + 1]) != std::string_view::npos;
+    };
     auto inBracket = false;
     for (std::size_t at = 0; at < expression.size(); ++at) {
         auto const c = expression[at];
-        auto const quantified =
-            at + 1 < expression.size() &&
-            std::string_view("*+?{").find(expression[at + 1]) != std::string_view::npos;
         if (c == '\\') {
             ++at;
+            if (!inBracket && quantifiedAt(at)) groups.back().first = true;
         } else if (inBracket) {
             inBracket = c != ']';
+            if (!inBracket && quantifiedAt(at)) groups.back().first = true;
         } else if (c == '[') {
             inBracket = true;
         } else if (c == '(') {
-            repeats.push_back(false);
-        } else if (c == ')' && repeats.size() > 1) {
-            auto const inner = repeats.back();
-            repeats.pop_back();
-            if (inner && quantified) return true;
-            repeats.back() = repeats.back() || inner || quantified;
-        } else if (quantified && c != '(') {
-            repeats.back() = true;
+            groups.emplace_back(false, 1);
+        } else if (c == '|') {
+            nesting.alternatives = std::max(nesting.alternatives, ++groups.back().second);
+        } else if (c == ')' && groups.size() > 1) {
+            auto const inner = groups.back().first;
+            groups.pop_back();
+            if (inner && quantifiedAt(at)) nesting.repetitions = true;
+            groups.back().first = groups.back().first || inner || quantifiedAt(at);
+        } else if (quantifiedAt(at) && c != '(') {
+            groups.back().first = true;
         }
     }
-    return false;
+    return nesting;
+}
+
+/// The longest text to ask the former matcher about. Where one repetition holds another, it may
+/// try each alternative of a choice at each byte, as on `a{1,3}|\B(([-\t-z!-z]?|||||||))+ `,
+/// which took it a second on six bytes and seven on seven.
+std::size_t longestFormerText(std::string_view expression) {
+    auto const nesting = nestingOf(expression);
+    if (!nesting.repetitions) return kLongestFormerText;
+    std::size_t longest = 0;
+    for (auto ways = nesting.alternatives;
+         longest < kLongestNestedFormerText && ways <= kMostFormerWays;
+         ways *= nesting.alternatives) {
+        ++longest;
+    }
+    return std::max<std::size_t>(longest, 1);
 }
 
 /// Whether the former matcher can be asked about the expression. It overflows on a number of ten
@@ -253,8 +286,7 @@ void run(Input input) {
     // it may find other groups, but never another set of texts.
     std::vector<std::optional<bool>> formerly(texts.size());
     if (former) {
-        auto const longest =
-            nestsRepetitions(expression) ? kLongestNestedFormerText : kLongestFormerText;
+        auto const longest = longestFormerText(expression);
         test::runOnStack(
             [&] {
                 for (std::size_t index = 0; index < texts.size(); ++index) {
