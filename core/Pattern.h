@@ -18,6 +18,9 @@ public:
     enum class Case { Sensitive, Ignored };
 
     /// The whole text, then each group; one that took no part is empty. They point into the text.
+    /// A group inside an atomic group or a look-ahead keeps what it took there even where the match
+    /// then went another way, as group 1 of `(?>(a))b|\w+` on "ac": the engine drops the record
+    /// that would unset it. The library's own patterns hold no group in such a place.
     using Groups = std::vector<std::string_view>;
 
     /// @param locale gives the character classes, such as [[:alpha:]], and the letter case.
