@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # Runs the named fuzz targets, or all, side by side: FUZZ_JOBS at once, by default one for each core.
-# An input that runs longer than FUZZ_TIMEOUT seconds, by default 20, counts as a failure.
 # Usage: fuzz.sh BUILD-FOLDER SECONDS [TARGET...]
 #
 # A target's folder in the build tree keeps its corpus for the next run, its log, and any input that
@@ -23,7 +22,7 @@ fuzz() {
 
     if "$folder/fuzzer" "$folder/corpus" -max_total_time="$seconds" -artifact_prefix="$folder/" \
         -max_len=4096 -len_control=0 -entropic_scale_per_exec_time=1 \
-        -timeout="${FUZZ_TIMEOUT:-20}" -malloc_limit_mb=64 >"$folder/log" 2>&1; then
+        -timeout=20 -malloc_limit_mb=64 >"$folder/log" 2>&1; then
         awk -v name="$1" '$2 == "DONE" {
             printf "%-12s %9d runs %6d edges\n", name, substr($1, 2), $4 }' "$folder/log"
     else
