@@ -138,11 +138,11 @@ bool makeTheEnginesCache() {
 [[maybe_unused]] bool const kEnginesCacheMade = makeTheEnginesCache();
 
 /// As many steps over the text as the engine's own bound allows states: the text's length times
-/// the square of the pattern's, or the square of the text's length up to 100,000,000, whichever is
-/// larger, and 100,000 more.
-std::size_t mostSteps(std::size_t pattern, std::size_t text) {
+/// the square of the written pattern's, or the square of the text's length up to 100,000,000,
+/// whichever is larger, and 100,000 more.
+std::size_t enginesBound(boost::regex const& regex, std::size_t text) {
     auto const n = static_cast<double>(std::max<std::size_t>(text, 1));
-    auto const s = static_cast<double>(std::max<std::size_t>(pattern, 1));
+    auto const s = static_cast<double>(std::max<std::size_t>(regex.size(), 1));
     auto const states = std::max(n * s * s, std::min(n * n, 1e8)) + 1e5;
     return static_cast<std::size_t>(std::min(states, 1e18));
 }
@@ -152,7 +152,7 @@ std::size_t mostSteps(std::size_t pattern, std::size_t text) {
 template <typename Iterator>
 bool matchWhole(boost::regex const& regex, std::string_view expression, std::string_view text,
                 boost::match_results<Iterator>& results) {
-    stepsLeft = mostSteps(regex.size(), text.size());
+    stepsLeft = enginesBound(regex, text.size());
     try {
         return boost::regex_match(Iterator(text.data()), Iterator(text.data() + text.size()),
                                   results, regex);
@@ -248,6 +248,10 @@ std::optional<Pattern::Groups> Pattern::match(std::string_view text) const {
     auto const& [expression, regex, countsSteps, walk] = *compiled_;
     return countsSteps ? groupsOf<Place>(regex, expression, text)
                        : groupsOf<char const*>(regex, expression, text);
+}
+
+std::size_t Pattern::mostSteps(std::size_t length) const {
+    return enginesBound(compiled_->regex, length);
 }
 
 }  // namespace zelk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <locale>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ public:
 
     [[nodiscard]] bool matches(std::string_view text) const;
     [[nodiscard]] std::optional<Groups> match(std::string_view text) const;
+
+    /// The most steps that the engine takes over a text of this length before it gives up.
+    [[nodiscard]] std::size_t mostSteps(std::size_t length) const;
 
 private:
     struct Compiled;

@@ -2,14 +2,15 @@
 // atoms, brackets built from parts, groups, choices and quantifiers, and now and then a part that
 // only the backtracking matcher takes. The texts' bytes stand for a few signs, NUL among them.
 // Every prefix of each text must get the same answer from `matches` as from `match`, which
-// backtracks, unless that gave up; both match on a thread with a small stack. Where the former
-// matcher, Xpressive, takes the pattern, it is refused only as a construct that is not supported,
-// and both must answer as it did for the shorter texts, references before their group and behind
-// empty turns among them; it matches on a thread with a large stack, since it recurses. Patterns
-// are read in the classic locale, a German one, or a Latin-9 one with the case of its letters set
-// as the global locale.
+// backtracks, unless that gave up or would take too long; both match on a thread with a small
+// stack. Where the former matcher, Xpressive, takes the pattern, it is refused only as a construct
+// that is not supported, and both must answer as it did for the shorter texts, references before
+// their group and behind empty turns among them; it matches on a thread with a large stack, since
+// it recurses. Patterns are read in the classic locale, a German one, or a Latin-9 one with the
+// case of its letters set as the global locale.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,12 @@ namespace {
 
 /// Longer texts only make the backtracking matcher slower.
 constexpr std::size_t kLongestText = 48;
+/// The backtracking matcher gives up at a bound of steps that grows with the square of the written
+/// pattern; under the sanitizers it takes three seconds for 17,000,000 steps. Texts on which it
+/// may take more are not asked, and where it is slow on each text, the texts after a few seconds
+/// of its time are not either: a pattern decided only at its bound is slow, not wrong.
+constexpr std::size_t kMostSteps = 10'000'000;
+constexpr auto kMatcherTime = std::chrono::seconds(3);
 constexpr int kDeepest = 5;
 /// The former matcher backtracks without bound, for as long as 2.5 s on `(a?)*?` and 24 bytes, and
 /// 42 s on seven bytes when more repetitions nest; so it only answers for short texts and few
@@ -298,8 +305,11 @@ void run(Input input) {
     }
     test::runOnStack([&] {
         test::LogCapture const log("warn");
+        auto const start = std::chrono::steady_clock::now();
         for (std::size_t index = 0; index < texts.size(); ++index) {
             auto const& text = texts[index];
+            if (pattern->mostSteps(text.size()) > kMostSteps) continue;
+            if (std::chrono::steady_clock::now() - start > kMatcherTime) return;
             auto const groups = pattern->match(text);
             if (!log.lines(logger::Level::Warn).empty()) return;
             require(pattern->matches(text) == groups.has_value(),
