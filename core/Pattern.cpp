@@ -165,16 +165,35 @@ bool matchWhole(boost::regex const& regex, std::string_view expression, std::str
     }
 }
 
+/// Whether the engine's group took part in the match as far as the guard around it tells: the
+/// engine keeps what a group took inside an atomic group or a look-around on a way that failed
+/// after it. A group from an earlier turn of a repetition ends before the witness too.
+template <typename Iterator>
+bool tookPart(boost::match_results<Iterator> const& results,
+              boost::sub_match<Iterator> const& group, pattern::Written::Guard const& guard) {
+    using Reach = pattern::Written::Guard::Reach;
+    if (guard.reach == Reach::Nowhere) return false;
+    auto const& witness = results[static_cast<int>(guard.witness)];
+    return witness.matched && (guard.reach == Reach::Anywhere ||
+                               std::to_address(group.second) <= std::to_address(witness.first));
+}
+
 template <typename Iterator>
 std::optional<Pattern::Groups> groupsOf(boost::regex const& regex, std::string_view expression,
+                                        std::vector<pattern::Written::Group> const& marked,
                                         std::string_view text) {
     boost::match_results<Iterator> results;
     if (!matchWhole(regex, expression, text, results)) return std::nullopt;
-    Pattern::Groups groups;
-    for (auto const& group : results) {
-        groups.push_back(group.matched ? std::string_view(std::to_address(group.first),
-                                                          std::to_address(group.second))
-                                       : "");
+    auto const textOf = [](boost::sub_match<Iterator> const& group) {
+        return std::string_view(std::to_address(group.first), std::to_address(group.second));
+    };
+    Pattern::Groups groups{textOf(results[0])};
+    for (auto const& [number, guards] : marked) {
+        auto const& group = results[static_cast<int>(number)];
+        auto const took = group.matched && std::ranges::all_of(guards, [&](auto const& guard) {
+                              return tookPart(results, group, guard);
+                          });
+        groups.push_back(took ? textOf(group) : "");
     }
     return groups;
 }
@@ -201,6 +220,8 @@ std::shared_ptr<pattern::Walk const> walkOf(pattern::Tree const& tree, std::stri
 struct Pattern::Compiled {
     std::string expression;
     boost::regex regex;
+    /// Where the engine marks each group.
+    std::vector<pattern::Written::Group> groups;
     /// The engine's own bound of steps misses a look-around that must not match, so a match of a
     /// pattern that holds one counts its steps itself.
     bool countsSteps = false;
@@ -222,7 +243,8 @@ Pattern::Pattern(std::string_view expression, Case letterCase, std::locale const
             throwMalformed(expression, error.code(), error.what());
         }
     }();
-    auto const written = pattern::write(tree);
+    auto [written, groups] = pattern::write(tree);
+    compiled->groups = std::move(groups);
     try {
         compiled->regex.assign(written.begin(), written.end(), boost::regex::ECMAScript);
     } catch (boost::regex_error const& error) {
@@ -239,15 +261,15 @@ bool Pattern::matches(std::string_view text) const {
     // The destructors of static objects run after those of the main thread's own.
     if (workspaceDestroyed) return match(text).has_value();
     thread_local Workspace workspace;
-    auto const& [expression, regex, countsSteps, walk] = *compiled_;
+    auto const& [expression, regex, groups, countsSteps, walk] = *compiled_;
     return countsSteps ? matchWhole(regex, expression, text, workspace.counted)
                        : matchWhole(regex, expression, text, workspace.plain);
 }
 
 std::optional<Pattern::Groups> Pattern::match(std::string_view text) const {
-    auto const& [expression, regex, countsSteps, walk] = *compiled_;
-    return countsSteps ? groupsOf<Place>(regex, expression, text)
-                       : groupsOf<char const*>(regex, expression, text);
+    auto const& [expression, regex, groups, countsSteps, walk] = *compiled_;
+    return countsSteps ? groupsOf<Place>(regex, expression, groups, text)
+                       : groupsOf<char const*>(regex, expression, groups, text);
 }
 
 std::size_t Pattern::mostSteps(std::size_t length) const {

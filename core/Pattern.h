@@ -19,9 +19,14 @@ public:
     enum class Case { Sensitive, Ignored };
 
     /// The whole text, then each group; one that took no part is empty. They point into the text.
-    /// A group inside an atomic group or a look-ahead keeps what it took there even where the match
-    /// then went another way, as group 1 of `(?>(a))b|\w+` on "ac": the engine drops the record
-    /// that would unset it. The library's own patterns hold no group in such a place.
+    /// The engine forgets what a group inside an atomic group or a look-around took once that has
+    /// matched, even where the match then goes another way, as on `(?>(a))b|\w+` and "ac"; so such
+    /// a group counts only where the match passed the construct and the group ends by the place
+    /// where the construct last matched, or anywhere for a look-ahead, and never in a look-around
+    /// that must not match. It still keeps what it took on a way that failed before the construct
+    /// matched again further on without it (group 1 of `a??(?>(a)|b)c` on "abc" is "a"), and is
+    /// empty where a later turn of a repetition took it on a way that failed, though an earlier
+    /// turn had taken it. The library's own patterns hold no group in such a place.
     using Groups = std::vector<std::string_view>;
 
     /// @param locale gives the character classes, such as [[:alpha:]], and the letter case.

@@ -82,8 +82,9 @@ bool isAtom(Node const& node) {
     switch (node.kind) {
     case Node::Kind::Bytes:
     case Node::Kind::Capture:
-    case Node::Kind::Atomic:
     case Node::Kind::Never: return true;
+    // One that marks a group is written with a group of no byte after it.
+    case Node::Kind::Atomic: return !marks(node);
     // A reference that ignores the case is written with the modes around it.
     case Node::Kind::Reference: return !node.ignoreCase;
     default: return false;
@@ -112,7 +113,8 @@ enum class After : std::uint8_t { Nothing, Quantifier, OrNothing, Choice, Width 
 
 /// Where the writer is at a node: where the node's parts stand and whether they are written where
 /// they take no byte, the groups that the node opened, its own and one around it, and what
-/// follows its own, with the width of a look-behind.
+/// follows its own, with the width of a look-behind; the guard that it put around itself, and
+/// the engine's groups before the first of two alternative turns.
 struct Spot {
     Place place = Place::Alone;
     bool empty = false;
@@ -120,19 +122,58 @@ struct Spot {
     std::optional<Opened> own;
     std::optional<Opened> around;
     std::uint64_t width = 0;
+    std::optional<std::size_t> guard;
+    std::uint32_t groupsBefore = 0;
 };
+
+using Guard = Written::Guard;
+
+/// Whether the engine forgets the groups inside the node once it has matched.
+bool needsGuard(Node const& node) {
+    return (node.kind == Node::Kind::Atomic || node.kind == Node::Kind::Look) && marks(node);
+}
+
+Guard::Reach reachOf(Node const& node) {
+    if (node.negated) return Guard::Reach::Nowhere;
+    return node.kind == Node::Kind::Atomic || node.behind ? Guard::Reach::Before
+                                                          : Guard::Reach::Anywhere;
+}
+
+/// How a group of the engine is referred to: it reads one digit after the backslash, but reads
+/// `\g{n}` in a time that grows with the groups before it.
+std::string reference(std::uint32_t group) {
+    auto const number = std::to_string(group);
+    return group < 10 ? '\\' + number : "\\g{" + number + '}';
+}
 
 class Writer {
 public:
-    explicit Writer(std::vector<Tree::Class> const& classes) : classes_(classes) {}
+    explicit Writer(Tree const& tree) : classes_(tree.classes), groups_(tree.groups) {}
 
-    std::string text() && { return std::move(text_); }
+    /// The text with its references, which may come before the groups that they refer to.
+    Written result() && {
+        Written result;
+        std::size_t written = 0;
+        for (auto const& [at, group] : references_) {
+            result.text.append(text_, written, at - written);
+            result.text += reference(groups_[group - 1].number);
+            written = at;
+        }
+        result.text.append(text_, written);
+        for (auto const& [number, guards] : groups_) {
+            auto& group =
+                result.groups.emplace_back(Written::Group{.number = number, .guards = {}});
+            for (auto const index : guards) group.guards.push_back(guards_[index]);
+        }
+        return result;
+    }
 
     Visit<Spot> enter(Node const& node, Spot const& handed) {
         Spot spot;
         // The engine refuses an empty look-around or atomic group, which Xpressive took; a group
         // around a part written where it takes no byte may stay empty.
         if (needsGroup(node, handed.place)) spot.around = open("(?:", handed.empty);
+        if (bare_ == 0 && needsGuard(node)) spot.guard = openGuard(reachOf(node));
         return handed.empty ? empty(node, spot) : written(node, spot);
     }
 
@@ -150,6 +191,7 @@ public:
             close(spot.own);
             spot.own.reset();
             text_ += node.lazy ? "{2,2}?|" : "{2,2}|";
+            groupsSoFar_ = spot.groupsBefore;
             ++bare_;
             spot.place = Place::InSequence;
             spot.empty = true;
@@ -174,6 +216,7 @@ public:
             break;
         }
         }
+        if (spot.guard) closeGuard(*spot.guard);
         close(spot.around);
     }
 
@@ -189,6 +232,21 @@ private:
         text_ += ')';
     }
 
+    std::size_t openGuard(Guard::Reach reach) {
+        guards_.push_back(Guard{.reach = reach});
+        guarding_.push_back(guards_.size() - 1);
+        return guards_.size() - 1;
+    }
+
+    /// Writes the witness, a group of no byte, which the engine unsets where a way that passed it
+    /// fails.
+    void closeGuard(std::size_t index) {
+        guarding_.pop_back();
+        if (guards_[index].reach == Guard::Reach::Nowhere) return;
+        text_ += "()";
+        guards_[index].witness = ++groupsSoFar_;
+    }
+
     Visit<Spot> written(Node const& node, Spot spot) {
         switch (node.kind) {
         case Node::Kind::Empty: break;
@@ -196,17 +254,19 @@ private:
         case Node::Kind::Sequence: spot.place = Place::InSequence; break;
         case Node::Kind::Choice: break;
         case Node::Kind::Repeat: return repeat(node, spot);
-        case Node::Kind::Capture: spot.own = open(bare_ > 0 ? "(?:" : "(", bare_ == 0); break;
+        case Node::Kind::Capture:
+            spot.own = open(bare_ > 0 ? "(?:" : "(", bare_ == 0);
+            // Both alternatives of two turns number their groups alike.
+            if (bare_ == 0) groups_[node.group - 1] = {++groupsSoFar_, guarding_};
+            break;
         case Node::Kind::Atomic: spot.own = open("(?>", false); break;
         case Node::Kind::Look: look(node, spot); break;
-        case Node::Kind::Reference: {
-            // The engine reads one digit after the backslash, but reads `\g{n}` in a time that
-            // grows with the groups before it.
-            auto const reference = node.group < 10 ? "\\" + std::to_string(node.group)
-                                                   : "\\g{" + std::to_string(node.group) + '}';
-            text_ += node.ignoreCase ? "(?i)" + reference + "(?-i)" : reference;
+        case Node::Kind::Reference:
+            // Written once the engine's numbers of the groups are known.
+            if (node.ignoreCase) text_ += "(?i)";
+            references_.push_back({text_.size(), node.group});
+            if (node.ignoreCase) text_ += "(?-i)";
             break;
-        }
         // A bracket of no byte, on which the engine gives up at once; after `(?!)` it would try
         // every way through the lazy turns before it.
         case Node::Kind::Never: text_ += known(ByteSet()); break;
@@ -256,6 +316,7 @@ private:
             // engine ends the repetition there. The turns are written as a choice of both turns
             // taking a byte, and of the first taking none.
             text_ += "(?|";
+            spot.groupsBefore = groupsSoFar_;
             spot.own = open("(?:", false);
             spot.after = After::Choice;
             return {.down = spot, .turns = 3};
@@ -350,11 +411,30 @@ private:
         return found->second;
     }
 
+    /// Where the engine marks a group of the tree, and the guards around it by their index.
+    struct GroupAt {
+        std::uint32_t number = 0;
+        std::vector<std::size_t> guards;
+    };
+
+    /// A reference to a group of the tree, to be written at a place of the text.
+    struct Reference {
+        std::size_t at;
+        std::uint32_t group;
+    };
+
     std::vector<Tree::Class> const& classes_;
     /// How deep the writer is in a turn written without its groups.
     int bare_ = 0;
     std::string text_;
     std::unordered_map<ByteSet, std::string> written_;
+    /// The engine's groups so far.
+    std::uint32_t groupsSoFar_ = 0;
+    std::vector<GroupAt> groups_;
+    std::vector<Guard> guards_;
+    /// The guards that the writer is inside, outermost first.
+    std::vector<std::size_t> guarding_;
+    std::vector<Reference> references_;
 };
 
 /// How deep the written groups nest: a bracket and the sign behind a backslash open none.
@@ -381,11 +461,11 @@ int nesting(std::string_view written) {
 
 }  // namespace
 
-std::string write(Tree const& tree) {
-    Writer writer(tree.classes);
+Written write(Tree const& tree) {
+    Writer writer(tree);
     walk(tree.root, writer, Spot{});
-    auto text = std::move(writer).text();
-    if (nesting(text) > kMostNesting) {
+    auto written = std::move(writer).result();
+    if (nesting(written.text) > kMostNesting) {
         boost::throw_exception(boost::xpressive::regex_error(
             boost::xpressive::regex_constants::error_complexity,
             fmt::format("a word boundary, a look-around or a repetition so deep in groups that the "
@@ -394,7 +474,7 @@ std::string write(Tree const& tree) {
                         kMostNesting)
                 .c_str()));
     }
-    return text;
+    return written;
 }
 
 }  // namespace zelk::pattern

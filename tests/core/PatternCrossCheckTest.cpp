@@ -164,6 +164,15 @@ TEST(PatternCrossCheck, ReadsGroupsQuotationsAndModifiersAsTheFormerMatcherDid) 
         {"(a|ab)(c|bcd)(d*)", {"abcd"}},
         {R"(^a$\n^b$)", {"a\nb"}},
         {R"(a\Z)", {"a"}},
+        // A group inside an atomic group or a look-around on a way that failed after it took no
+        // part; one from an earlier turn of a repetition did.
+        {R"((?>(a))b|\w+)", {"ac", "ab"}},
+        {R"((?=(a))ab|\w+)", {"ac", "ab"}},
+        {R"(a(?<=(a))b|\w+)", {"ac", "ab"}},
+        {R"((?!(a)c)\w+|\w+)", {"ac", "ab"}},
+        {R"((?=(?>(a))b)|\w+)", {"ac"}},
+        {"(?:(?>(a)|b)c)*\\w*", {"ac", "acbc", "bcac"}},
+        {R"((?>(a))*(b)\2|(?=(a))a(b)\4)", {"aabb", "abb", "ab"}},
     };
     for (auto const& [expression, texts] : rows) {
         for (auto const ignoreCase : {false, true}) {
