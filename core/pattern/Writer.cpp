@@ -276,9 +276,10 @@ private:
     }
 
     /// The engine measures a look-behind along every path through its choices, which may be
-    /// exponentially many, and takes a repetition of one sign alone. A look-behind of a choice or a
-    /// repetition is therefore written as one of its width in any bytes where what it holds
-    /// matches ahead, which the engine measures at once; one of no width is a look-ahead.
+    /// exponentially many, and takes a repetition of one sign alone. A look-behind of a choice, a
+    /// word boundary, which is written as one, or a repetition is therefore written as one of its
+    /// width in any bytes where what it holds matches ahead, which the engine measures at once;
+    /// one of no width is a look-ahead.
     void look(Node const& node, Spot& spot) {
         auto const& child = node.children.front();
         auto const width = node.behind ? *widthOf(child) : 0;
@@ -287,7 +288,10 @@ private:
             return;
         }
         if (!holds(child, [](Node const& part) {
-                return part.kind == Node::Kind::Choice || part.kind == Node::Kind::Repeat;
+                return part.kind == Node::Kind::Choice || part.kind == Node::Kind::Repeat ||
+                       (part.kind == Node::Kind::Anchor &&
+                        (part.anchor == Node::Anchor::WordBoundary ||
+                         part.anchor == Node::Anchor::NotWordBoundary));
             })) {
             spot.own = open(node.negated ? "(?<!" : "(?<=", false);
             return;

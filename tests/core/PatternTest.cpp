@@ -419,6 +419,11 @@ TEST(PatternDeathTest, CompilesALookBehindOfCountedChoicesInTime) {
         {".*(?<=(?:" + pairs + "){16})x", "a" + repeated("jaic", 32) + 'x', true},
         {".*(?<!(?:" + pairs + "){16})x", "a" + repeated("jaic", 32) + 'x', false},
         {".*(?<!(?:" + pairs + "){16})x", "jaicx", true},
+        // The engine is given each word boundary as a choice of two.
+        {"a.(?<=." + repeated(R"(\B)", 80) + ")", "a-", true},
+        {"a.(?<=." + repeated(R"(\b)", 80) + ")", "ab", true},
+        {"a.(?<!." + repeated(R"(\B)", 80) + ")", "a-", false},
+        {"a.(?<!." + repeated(R"(\B)", 80) + ")", "ab", true},
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The alarm ends a compilation that does not end in time.
