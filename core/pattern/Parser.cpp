@@ -333,6 +333,8 @@ private:
             } else if (kind == 'P') {
                 named(std::move(open));
                 return;
+            } else if (kind == '$') {
+                rule();
             } else if (isOneOf(kind, "imsx-")) {
                 rest_ = std::string_view(rest_.data() - 1, rest_.size() + 1);
                 if (!modifiers(inner)) return;
@@ -458,13 +460,7 @@ private:
         skipSpace();
         auto const kind = takeAny(xp::error_paren);
         if (kind != '<' && kind != '=') refuse(xp::error_badbrace, "unrecognized extension");
-        skipSpace();
-        std::string name;
-        while (!rest_.empty() && ctype_.is(std::ctype_base::alnum, rest_.front())) {
-            name += takeAny(xp::error_paren);
-        }
-        skipSpace();
-        if (name.empty()) refuse(xp::error_paren, "incomplete extension");
+        auto const name = groupName();
         if (kind == '<') {
             if (!take('>')) refuse(xp::error_paren, "incomplete extension");
             if (names_.contains(name)) refuse(xp::error_badmark, "named mark already exists");
@@ -480,6 +476,27 @@ private:
         auto const found = names_.find(name);
         if (found == names_.end()) refuse(xp::error_badmark, "invalid named back-reference");
         reference(found->second);
+    }
+
+    /// The letters and digits of a name, between blanks where the spaced form holds.
+    std::string groupName() {
+        skipSpace();
+        std::string name;
+        while (!rest_.empty() && ctype_.is(std::ctype_base::alnum, rest_.front())) {
+            name += takeAny(xp::error_paren);
+        }
+        skipSpace();
+        if (name.empty()) refuse(xp::error_paren, "incomplete extension");
+        return name;
+    }
+
+    /// `(?$name)` and `(?$name=`, Xpressive's rules, are not taken; a rule without its name, or
+    /// without a `)` or `=` behind it, is refused as Xpressive refused it.
+    [[noreturn]] void rule() {
+        (void)groupName();
+        if (rest_.empty()) refuse(xp::error_paren, "incomplete extension");
+        if (!peek(')') && !peek('=')) refuse(xp::error_paren, "mismatched parenthesis");
+        refuse(xp::error_badbrace, "unrecognized extension");
     }
 
     void reference(std::uint32_t group) {

@@ -117,6 +117,11 @@ TEST(PatternTree, RefusesWhatTheFormerMatcherRefusedAndWhatItsEngineWouldDecideO
         {R"((?:|\Q\E)+?)", xp::error_badrepeat},
         {R"((?:\Q\E\Q\E)+)", xp::error_badrepeat},
         {"Z(?<!(){2})", xp::error_badlookbehind},
+        // A rule's name that is missing, ends the pattern, or that neither `)` nor `=` follows,
+        // ended Xpressive's reading of the group.
+        {"(?$)", xp::error_paren},
+        {"(?$a", xp::error_paren},
+        {"(?$a-)", xp::error_paren},
         // Refused as Xpressive refused them, though the engine would decide them otherwise too.
         {"(a|^){3}(?<=a+)", xp::error_badlookbehind},
         {R"((?>(a))\1()", xp::error_paren},
