@@ -275,12 +275,15 @@ TEST(Pattern, GivesTheFormerMatchersVerdictWhereItsEngineWouldDecideOtherwise) {
         {"aa(?<=(?:a){2})", "aa", true},
         {"ab(?<=(?:a|b){2})", "ab", true},
         // The former matcher's faults stay mended: its count wrapped, a bare quotation ended a
-        // choice, a group's modes leaked out of it, and it dropped a blank before `\E`.
+        // choice, a group's modes leaked out of it, and it dropped a blank before `\E` and read a
+        // comment in a quotation.
         {"a{4294967296}", "", false},
         {R"(a|\Q\Eb)", "b", true},
         {"(?-s:a).", "a\n", true},
         {"(?i:a)b", "aB", false},
         {R"((?x)\Qa \E)", "a ", true},
+        {"(?x)\\Qa#b\n\\Ec", "a#b\nc", true},
+        {"(?x)\\Qa#b\n\\Ec", "ac", false},
         // Ranges go by signed bytes: from 0x81 up to 0x7f is every byte but 0x80.
         {R"([\x81-\x7f])", "\x7f", true},
         {R"([\x81-\x7f])", "\x81", true},
