@@ -77,10 +77,11 @@ void enlist(Contender const& contender) {
         benchmark->UseRealTime();
         claims().timedOnTheWall.insert(contender.name);
     }
+    benchmark->Repetitions(kRepetitions);
     if (contender.once) {
         benchmark->Iterations(1);
     } else {
-        benchmark->Repetitions(kRepetitions)->MinTime(kSecondsPerRepetition);
+        benchmark->MinTime(kSecondsPerRepetition);
     }
 }
 

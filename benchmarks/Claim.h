@@ -15,7 +15,7 @@ struct Contender {
     std::string name;
     void (*run)(benchmark::State&);
     double items = 1;
-    /// Measured in a single iteration, for what may take seconds.
+    /// Measured in repetitions of a single iteration, for what may take seconds.
     bool once = false;
     /// Timed by the clock on the wall, for work that threads of its own share.
     bool wall = false;
