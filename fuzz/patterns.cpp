@@ -179,59 +179,104 @@ bool opensWithModes(std::string_view expression) {
     return end > 2 && end != std::string_view::npos && expression[end] == ':';
 }
 
-/// How the former matcher's time grows with the text: whether a repetition in the expression holds
-/// another, as `(a*)+` or `([a-c]?)+`, and the most alternatives of one choice. Brackets and
-/// escapes hold neither.
+/// How the former matcher's time grows with the text: whether a repetition holds another, as
+/// `(a*)+` or `([a-c]?)+`, or a choice with an empty alternative, as `(a|)*`, and the most ways
+/// that such a repetition may try for each byte: the product of the alternatives of its group and
+/// of the groups inside. Brackets and escapes hold neither.
 struct Nesting {
     bool repetitions = false;
-    std::size_t alternatives = 1;
+    std::size_t ways = 1;
 };
 
 Nesting nestingOf(std::string_view expression) {
+    struct Group {
+        /// Whether it holds a repetition or an empty alternative.
+        bool slow = false;
+        std::size_t alternatives = 1;
+        /// The most ways of a group inside it.
+        std::size_t inner = 1;
+        /// Whether its alternative at hand holds anything yet.
+        bool taken = false;
+    };
     Nesting nesting;
-    // For each open group, whether it holds a repetition, and its alternatives.
-    std::vector<std::pair<bool, std::size_t>> groups{{false, 1}};
+    std::vector<Group> groups(1);
     auto const quantifiedAt = [&](std::size_t at) {
         return at + 1 < expression.size() &&
                std::string_view("*+?{").find(expression[at + 1]) != std::string_view::npos;
+    };
+    // An atom that ends at the place, and its quantifier.
+    auto const atom = [&](std::size_t at) {
+        groups.back().taken = true;
+        if (quantifiedAt(at)) groups.back().slow = true;
     };
     auto inBracket = false;
     for (std::size_t at = 0; at < expression.size(); ++at) {
         auto const c = expression[at];
         if (c == '\\') {
-            ++at;
-            if (!inBracket && quantifiedAt(at)) groups.back().first = true;
+            atom(++at);
         } else if (inBracket) {
             inBracket = c != ']';
-            if (!inBracket && quantifiedAt(at)) groups.back().first = true;
+            if (!inBracket) atom(at);
         } else if (c == '[') {
             inBracket = true;
         } else if (c == '(') {
-            groups.emplace_back(false, 1);
+            // The kind of a group is none of its content; a group of modes, as `(?i)`, is none
+            // at all.
+            auto const kind = expression.substr(at + 1).starts_with('?')
+                                  ? expression.find_first_of(":=!>)", at + 2)
+                                  : std::string_view::npos;
+            if (kind != std::string_view::npos && expression[kind] == ')') {
+                at = kind;
+                continue;
+            }
+            groups.emplace_back();
+            if (kind != std::string_view::npos) at = kind;
         } else if (c == '|') {
-            nesting.alternatives = std::max(nesting.alternatives, ++groups.back().second);
+            auto& group = groups.back();
+            group.slow = group.slow || !group.taken;
+            ++group.alternatives;
+            group.taken = false;
         } else if (c == ')' && groups.size() > 1) {
-            auto const inner = groups.back().first;
+            auto group = groups.back();
             groups.pop_back();
-            if (inner && quantifiedAt(at)) nesting.repetitions = true;
-            groups.back().first = groups.back().first || inner || quantifiedAt(at);
-        } else if (quantifiedAt(at) && c != '(') {
-            groups.back().first = true;
+            group.slow = group.slow || !group.taken;
+            auto const ways = group.alternatives * group.inner;
+            if (group.slow && quantifiedAt(at)) {
+                nesting.repetitions = true;
+                nesting.ways = std::max(nesting.ways, ways);
+            }
+            auto& outer = groups.back();
+            outer.inner = std::max(outer.inner, ways);
+            outer.slow = outer.slow || group.slow || quantifiedAt(at);
+            outer.taken = true;
+        } else if (c == '{') {
+            // A count, or a sign.
+            auto const end = expression.find('}', at);
+            auto const count =
+                expression.substr(at + 1, end == std::string_view::npos ? 0 : end - at - 1);
+            if (!count.empty() &&
+                count.find_first_not_of("0123456789,") == std::string_view::npos) {
+                at = end;
+            } else {
+                atom(at);
+            }
+        } else if (c != '*' && c != '+' && c != '?') {
+            atom(at);
         }
     }
     return nesting;
 }
 
 /// The longest text to ask the former matcher about. Where one repetition holds another, it may
-/// try each alternative of a choice at each byte, as on `a{1,3}|\B(([-\t-z!-z]?|||||||))+ `,
-/// which took it a second on six bytes and seven on seven.
+/// try each way at each byte, as on `a{1,3}|\B(([-\t-z!-z]?|||||||))+ `, which took it a second on
+/// six bytes and seven on seven, or `(9?(a(\D{2,}|)|||||||||||||){2,}||||||||||){2,}` which did not
+/// end in a minute on two.
 std::size_t longestFormerText(std::string_view expression) {
     auto const nesting = nestingOf(expression);
     if (!nesting.repetitions) return kLongestFormerText;
     std::size_t longest = 0;
-    for (auto ways = nesting.alternatives;
-         longest < kLongestNestedFormerText && ways <= kMostFormerWays;
-         ways *= nesting.alternatives) {
+    for (auto ways = nesting.ways; longest < kLongestNestedFormerText && ways <= kMostFormerWays;
+         ways *= nesting.ways) {
         ++longest;
     }
     return std::max<std::size_t>(longest, 1);
