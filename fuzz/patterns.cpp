@@ -50,6 +50,9 @@ constexpr std::size_t kLongestNestedFormerText = 5;
 /// The most ways through the alternatives of a choice, one for each byte, that it is asked to try
 /// where one repetition holds another.
 constexpr std::size_t kMostFormerWays = 4096;
+/// Where repetitions nest deeper, it is asked about one byte: it took six seconds under the
+/// sanitizers for two bytes of `|([[:upper:]0-9]||(?>)|([[:upper:]0-9]|([[:upper:]0-9]*)*)*)*`.
+constexpr int kDeepestFormerRepetitions = 2;
 /// The former matcher recurses for each repetition.
 constexpr std::size_t kLargeStack = std::size_t{64} << 20;
 
@@ -182,19 +185,24 @@ bool opensWithModes(std::string_view expression) {
 /// How the former matcher's time grows with the text: whether a repetition holds another, as
 /// `(a*)+` or `([a-c]?)+`, or a choice with an empty alternative, as `(a|)*`, and the most ways
 /// that such a repetition may try for each byte: the product of the alternatives of its group and
-/// of the groups inside. Brackets and escapes hold neither.
+/// of the groups inside, each doubled where it holds a repetition; and how deep repetitions nest.
+/// Brackets and escapes hold neither.
 struct Nesting {
     bool repetitions = false;
     std::size_t ways = 1;
+    int depth = 0;
 };
 
 Nesting nestingOf(std::string_view expression) {
     struct Group {
-        /// Whether it holds a repetition or an empty alternative.
+        /// Whether it holds a repetition, and whether it or a group inside holds one or an empty
+        /// alternative.
+        bool repeats = false;
         bool slow = false;
         std::size_t alternatives = 1;
-        /// The most ways of a group inside it.
+        /// The most ways of a group inside it, and how deep repetitions nest in it.
         std::size_t inner = 1;
+        int depth = 0;
         /// Whether its alternative at hand holds anything yet.
         bool taken = false;
     };
@@ -207,7 +215,9 @@ Nesting nestingOf(std::string_view expression) {
     // An atom that ends at the place, and its quantifier.
     auto const atom = [&](std::size_t at) {
         groups.back().taken = true;
-        if (quantifiedAt(at)) groups.back().slow = true;
+        if (!quantifiedAt(at)) return;
+        groups.back().repeats = groups.back().slow = true;
+        groups.back().depth = std::max(groups.back().depth, 1);
     };
     auto inBracket = false;
     for (std::size_t at = 0; at < expression.size(); ++at) {
@@ -240,13 +250,17 @@ Nesting nestingOf(std::string_view expression) {
             auto group = groups.back();
             groups.pop_back();
             group.slow = group.slow || !group.taken;
-            auto const ways = group.alternatives * group.inner;
+            auto const ways = group.alternatives * group.inner * (group.repeats ? 2 : 1);
             if (group.slow && quantifiedAt(at)) {
                 nesting.repetitions = true;
                 nesting.ways = std::max(nesting.ways, ways);
             }
+            auto const depth = group.depth + (quantifiedAt(at) ? 1 : 0);
+            nesting.depth = std::max(nesting.depth, depth);
             auto& outer = groups.back();
             outer.inner = std::max(outer.inner, ways);
+            outer.depth = std::max(outer.depth, depth);
+            outer.repeats = outer.repeats || quantifiedAt(at);
             outer.slow = outer.slow || group.slow || quantifiedAt(at);
             outer.taken = true;
         } else if (c == '{') {
@@ -274,6 +288,7 @@ Nesting nestingOf(std::string_view expression) {
 std::size_t longestFormerText(std::string_view expression) {
     auto const nesting = nestingOf(expression);
     if (!nesting.repetitions) return kLongestFormerText;
+    if (nesting.depth > kDeepestFormerRepetitions) return 1;
     std::size_t longest = 0;
     for (auto ways = nesting.ways; longest < kLongestNestedFormerText && ways <= kMostFormerWays;
          ways *= nesting.ways) {
