@@ -52,6 +52,9 @@ constexpr std::size_t kLongestNestedFormerText = 5;
 constexpr std::size_t kMostFormerWays = 4096;
 /// Where repetitions nest deeper, it is asked about one byte: it took six seconds under the
 /// sanitizers for two bytes of `|([[:upper:]0-9]||(?>)|([[:upper:]0-9]|([[:upper:]0-9]*)*)*)*`.
+/// Where the turns that a repetition must take have more ways than the most, as in
+/// `(((())|||||||||||||||||||||||||$)[\t-\r -Z]|||||){3}`, only about the empty text: that took it
+/// eight seconds on one byte.
 constexpr int kDeepestFormerRepetitions = 2;
 /// The former matcher recurses for each repetition.
 constexpr std::size_t kLargeStack = std::size_t{64} << 20;
@@ -185,11 +188,13 @@ bool opensWithModes(std::string_view expression) {
 /// How the former matcher's time grows with the text: whether a repetition holds another, as
 /// `(a*)+` or `([a-c]?)+`, or a choice with an empty alternative, as `(a|)*`, and the most ways
 /// that such a repetition may try for each byte: the product of the alternatives of its group and
-/// of the groups inside, each doubled where it holds a repetition; and how deep repetitions nest.
-/// Brackets and escapes hold neither.
+/// of the groups inside, each doubled where it holds a repetition; the most ways through the turns
+/// that such a repetition must take whatever the text, as in `(a||b){3}`; and how deep repetitions
+/// nest. Brackets and escapes hold neither.
 struct Nesting {
     bool repetitions = false;
     std::size_t ways = 1;
+    std::size_t turnWays = 1;
     int depth = 0;
 };
 
@@ -211,6 +216,14 @@ Nesting nestingOf(std::string_view expression) {
     auto const quantifiedAt = [&](std::size_t at) {
         return at + 1 < expression.size() &&
                std::string_view("*+?{").find(expression[at + 1]) != std::string_view::npos;
+    };
+    // The fewest turns of a count behind the place, as `{3}` or `{3,}`, up to 9,999; none for
+    // another quantifier.
+    auto const leastTurnsAt = [&](std::size_t at) -> std::size_t {
+        if (at + 1 >= expression.size() || expression[at + 1] != '{') return 0;
+        auto const rest = expression.substr(at + 2);
+        auto const digits = rest.substr(0, std::min(rest.find_first_not_of("0123456789"), 4UL));
+        return digits.empty() ? 0 : std::stoul(std::string(digits));
     };
     // An atom that ends at the place, and its quantifier.
     auto const atom = [&](std::size_t at) {
@@ -254,6 +267,12 @@ Nesting nestingOf(std::string_view expression) {
             if (group.slow && quantifiedAt(at)) {
                 nesting.repetitions = true;
                 nesting.ways = std::max(nesting.ways, ways);
+                std::size_t turnWays = 1;
+                for (auto turns = leastTurnsAt(at); turns > 0 && turnWays <= kMostFormerWays;
+                     --turns) {
+                    turnWays *= ways;
+                }
+                nesting.turnWays = std::max(nesting.turnWays, turnWays);
             }
             auto const depth = group.depth + (quantifiedAt(at) ? 1 : 0);
             nesting.depth = std::max(nesting.depth, depth);
@@ -288,6 +307,7 @@ Nesting nestingOf(std::string_view expression) {
 std::size_t longestFormerText(std::string_view expression) {
     auto const nesting = nestingOf(expression);
     if (!nesting.repetitions) return kLongestFormerText;
+    if (nesting.turnWays > kMostFormerWays) return 0;
     if (nesting.depth > kDeepestFormerRepetitions) return 1;
     std::size_t longest = 0;
     for (auto ways = nesting.ways; longest < kLongestNestedFormerText && ways <= kMostFormerWays;
